@@ -1,0 +1,117 @@
+// The game executable: parses the command line, starts the engine with a window or headless, and runs
+// the scene list from its first scene.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/Application.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    long long frames = 0;
+    uint32_t seed = 0;
+    std::string saveDir;
+    std::string scene;
+    std::string screenshot;
+    bool listScenes = false;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+const char* kUsage =
+    "usage: pibo [options]\n"
+    "  --help               show this help and exit\n"
+    "  --version            print the version and exit\n"
+    "  --headless           no window and no audio device (dummy drivers)\n"
+    "  --frames N           run N frames, then quit cleanly\n"
+    "  --seed N             seed of the random source (default: from the clock)\n"
+    "  --save-dir DIR       folder of save files and logs (default: the per-user data folder)\n"
+    "  --scene NAME         start in scene NAME instead of the first scene\n"
+    "  --list-scenes        print the registered scenes and exit\n"
+    "  --screenshot FILE    write the last frame as a PNG\n"
+    "  --log-level LEVEL    info, warning, error or none (default: info)\n";
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "pibo: %s\n%s", message.c_str(), kUsage);
+    std::exit(2);
+}
+
+bool ParseNumber(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return *end == '\0';
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Fail(arg + " needs a value");
+            return argv[++i];
+        };
+        long long n = 0;
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::printf("pibo %s\n", PIBO_VERSION);
+            std::exit(0);
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!ParseNumber(value(), n) || n <= 0) Fail("--frames takes a positive whole number");
+            o.frames = n;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value(), n) || n < 0 || n > 0xffffffffLL) Fail("--seed takes a whole number from 0");
+            o.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--save-dir") {
+            o.saveDir = value();
+        } else if (arg == "--scene") {
+            o.scene = value();
+        } else if (arg == "--list-scenes") {
+            o.listScenes = true;
+        } else if (arg == "--screenshot") {
+            o.screenshot = value();
+        } else if (arg == "--log-level") {
+            if (!engine::Log::ParseLevel(value(), o.logLevel)) Fail("--log-level takes info, warning, error or none");
+        } else {
+            Fail("unknown option " + arg);
+        }
+    }
+    return o;
+}
+
+void RegisterScenes() {
+    // Until the game's scenes exist, an empty scene to run.
+    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = Parse(argc, argv);
+    engine::Log::SetLevel(o.logLevel);
+    RegisterScenes();
+    if (o.listScenes) {
+        for (auto& name : engine::SceneManager::registeredScenes()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    std::string first = o.scene.empty() ? "Empty" : o.scene;
+    if (!engine::SceneManager::IsRegistered(first)) Fail("no scene named " + first + " (see --list-scenes)");
+
+    engine::EngineOptions eo;
+    eo.headless = o.headless;
+    eo.seed = o.seed;
+    eo.saveDir = o.saveDir;
+    engine::Engine::Init(eo);
+    engine::SceneManager::LoadScene(first);
+    engine::Engine::Run(o.frames);
+    engine::Engine::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "core/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+
+namespace engine {
+
+Signal<bool> Application::paused;
+Signal<> Application::quitting;
+
+namespace {
+std::string gDataPath;
+std::vector<std::string> gAllowedUrls;
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+    if (gDataPath.empty()) {
+        if (char* pref = SDL_GetPrefPath("pibo", "pibo")) {
+            gDataPath = pref;
+            SDL_free(pref);
+            while (gDataPath.size() > 1 && gDataPath.back() == '/') gDataPath.pop_back();
+        } else {
+            gDataPath = (std::filesystem::temp_directory_path() / "pibo").string();
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(gDataPath, ec);
+    }
+    return gDataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    gDataPath = std::move(path);
+    if (gDataPath.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(gDataPath, ec);
+    if (ec) Log::Error("cannot create data folder " + gDataPath + ": " + ec.message());
+}
+
+std::string Application::platform() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__linux__)
+    return "LinuxPlayer";
+#else
+    return "Desktop";
+#endif
+}
+
+std::string Application::version() { return PIBO_VERSION; }
+
+void Application::SetAllowedUrls(std::vector<std::string> urls) { gAllowedUrls = std::move(urls); }
+
+bool Application::OpenURL(const std::string& url) {
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    const bool listed = std::find(gAllowedUrls.begin(), gAllowedUrls.end(), url) != gAllowedUrls.end();
+    if (!web || !listed) {
+        Log::Warning("OpenURL refused an address that is not configured: " + url);
+        return false;
+    }
+    if (headless_) {
+        Log::Info("OpenURL (headless, not opened): " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning(std::string("OpenURL failed: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Application::NotifyPause(bool isPausedNow) {
+    paused_ = isPausedNow;
+    Engine::ForEachEnabled(
+        [](Component& c, void* p) {
+            bool v = *static_cast<bool*>(p);
+            Engine::Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(v); });
+        },
+        &isPausedNow);
+    paused.Invoke(isPausedNow);
+}
+
+void Application::Quit() { quitRequested_ = true; }
+
+}  // namespace engine

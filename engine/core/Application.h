@@ -1,0 +1,47 @@
+#pragma once
+// The running application: data folder, frame rate, pause / quit notifications, links.
+#include <string>
+#include <vector>
+
+#include "core/Signal.h"
+
+namespace engine {
+
+class Application {
+public:
+    // Folder for save files (from --save-dir, else SDL's per-user folder). Created on first use.
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static bool isHeadless() { return headless_; }
+    static void SetHeadless(bool headless) { headless_ = headless; }
+    static std::string platform();
+    static std::string version();
+
+    // Opens the address in the browser when it is an http(s) address listed by SetAllowedUrls;
+    // headless runs only log it. Returns whether it was accepted.
+    static bool OpenURL(const std::string& url);
+    static void SetAllowedUrls(std::vector<std::string> urls);
+
+    // Platform side: the window lost / regained focus, or the app went to / came from the background.
+    // Sends OnApplicationPause to every enabled component, then raises `paused`.
+    static void NotifyPause(bool paused);
+    static bool isPaused() { return paused_; }
+    // Ends the run after the current frame; OnApplicationQuit goes to every enabled component first.
+    static void Quit();
+    static bool quitRequested() { return quitRequested_; }
+
+    static Signal<bool> paused;
+    static Signal<> quitting;
+
+private:
+    friend class Engine;
+    static inline int targetFrameRate_ = 60;
+    static inline bool headless_ = false;
+    static inline bool paused_ = false;
+    static inline bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls the virtual hooks below in the frame order of
+// engine/core/Engine.h; every hook runs on the main thread, and an exception escaping one is logged with
+// the object's name while the frame goes on.
+//
+// Inside any hook it is safe to create, activate, deactivate and Destroy objects (destruction takes effect
+// at the end of the frame). Routines and invocations started here stop when this object is deactivated
+// (routines) or destroyed (both).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Object.h"
+#include "core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Behaviour switch. Disabled components get no Update and no physics messages.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics messages, delivered after the step to every enabled component of both objects.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    // Timed routines hosted by this component. The routine runs at once up to its first wait.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle routine);
+    void StopAllCoroutines();
+
+    // Delayed invocation in scaled time, keyed by name for cancelling.
+    void Invoke(std::string name, float delay, std::function<void()> action);
+    void InvokeRepeating(std::string name, float delay, float interval, std::function<void()> action);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
+    bool started_ = false;
+    bool isTransform_ = false;
+    int listIndex_ = -1;  // position in the engine's enabled list
+};
+
+}  // namespace engine

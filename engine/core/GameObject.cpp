@@ -1,0 +1,117 @@
+#include "core/GameObject.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/Scheduler.h"
+
+namespace engine {
+
+Scene* CurrentRootScene();  // Scene.cpp: the scene being built, else the active one
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children go before components so that their hooks still see this object's components.
+    if (transform_) transform_->children_.clear();
+    components_.clear();
+}
+
+void GameObject::InitTransform(std::unique_ptr<Transform> t) {
+    transform_ = t.get();
+    t->gameObject_ = this;
+    t->isTransform_ = true;
+    t->awoken_ = true;
+    components_.push_back(std::move(t));
+}
+
+void GameObject::Attach(Transform* parent) {
+    if (parent) {
+        transform_->parent_ = parent;
+        parent->children_.push_back(std::unique_ptr<GameObject>(this));
+        activeInHierarchy_ = activeSelf_ && parent->gameObject().activeInHierarchy();
+    } else {
+        scene_ = CurrentRootScene();
+        scene_->roots_.push_back(std::unique_ptr<GameObject>(this));
+        activeInHierarchy_ = activeSelf_;
+    }
+}
+
+Scene* GameObject::scene() const {
+    const Transform* t = transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().scene_;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (!activeInHierarchy_) return;
+    if (Engine::building()) {
+        Engine::QueueAwake(raw);
+        return;
+    }
+    raw->awoken_ = true;
+    Engine::Guard(raw, "Awake", [raw] { raw->Awake(); });
+    if (raw->enabled_ && activeInHierarchy_ && !raw->enableSent_ && raw->gameObject_) {
+        raw->enableSent_ = true;
+        Engine::ComponentEnabled(raw);
+        Engine::Guard(raw, "OnEnable", [raw] { raw->OnEnable(); });
+    }
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* parent = transform_->parent();
+    PropagateActive(parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Index loops: hooks may add components or children.
+    if (now) {
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+            Component* c = components_[i].get();
+            if (c->isTransform_) continue;
+            if (!c->awoken_) {
+                if (Engine::building()) {
+                    Engine::QueueAwake(c);
+                    continue;
+                }
+                c->awoken_ = true;
+                Engine::Guard(c, "Awake", [c] { c->Awake(); });
+            }
+            if (c->enabled_ && !c->enableSent_ && activeInHierarchy_) {
+                c->enableSent_ = true;
+                Engine::ComponentEnabled(c);
+                Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
+            }
+        }
+    } else {
+        Routines().StopAllForObject(this);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (!c->enableSent_) continue;
+            c->enableSent_ = false;
+            Engine::ComponentDisabled(c);
+            Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+    for (size_t i = 0; i < transform_->children_.size(); ++i)
+        transform_->children_[i]->PropagateActive(activeInHierarchy_);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "core/Object.h"
+
+#include "core/Engine.h"
+
+namespace engine {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+std::vector<Slot> gSlots(1);  // slot 0 is never used, so a zero handle is null
+std::vector<uint32_t> gFree;
+size_t gLive = 0;
+}  // namespace
+
+Object::Object() { ObjectRegistry::Register(this); }
+Object::Object(std::string name) : name_(std::move(name)) { ObjectRegistry::Register(this); }
+Object::~Object() { ObjectRegistry::Unregister(this); }
+
+void ObjectRegistry::Register(Object* o) {
+    uint32_t slot;
+    if (!gFree.empty()) {
+        slot = gFree.back();
+        gFree.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(gSlots.size());
+        gSlots.push_back({});
+    }
+    gSlots[slot].object = o;
+    o->slot_ = slot;
+    o->generation_ = gSlots[slot].generation;
+    ++gLive;
+}
+
+void ObjectRegistry::Unregister(Object* o) {
+    Slot& s = gSlots[o->slot_];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    gFree.push_back(o->slot_);
+    --gLive;
+}
+
+Object* ObjectRegistry::Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= gSlots.size()) return nullptr;
+    const Slot& s = gSlots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+size_t ObjectRegistry::liveCount() { return gLive; }
+
+void Object::Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    Engine::RequestDestroy(obj, delay);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    Engine::DestroyNow(obj);
+}
+
+}  // namespace engine

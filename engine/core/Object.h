@@ -1,0 +1,96 @@
+#pragma once
+// Base of everything that lives in a scene (game objects and components).
+//
+// Ownership: a scene owns its root GameObjects, a GameObject owns its components and its children.
+// Anything that may outlive what it points at keeps a Handle<T> (slot + generation), never a raw pointer:
+// the handle reads as null once the object has been destroyed. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+    uint32_t GetInstanceID() const { return slot_; }
+    uint32_t generation() const { return generation_; }
+    // True once Destroy was asked for; the object stays usable until the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
+
+    // Destroys a GameObject (with its children and components) or removes a component, at the end of
+    // this frame, or after `delay` seconds of scaled time. Safe to call twice, or with null.
+    static void Destroy(Object* obj, float delay = 0.0f);
+    // Destroys at once. Not from inside a physics step (use Destroy there).
+    static void DestroyImmediate(Object* obj);
+
+protected:
+    Object();
+    explicit Object(std::string name);
+
+private:
+    friend class ObjectRegistry;
+    friend class Engine;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+    std::string name_;
+    bool destroyRequested_ = false;
+};
+
+// The slot table behind handles.
+class ObjectRegistry {
+public:
+    static Object* Resolve(uint32_t slot, uint32_t generation);
+    static size_t liveCount();
+
+private:
+    friend class Object;
+    static void Register(Object* o);
+    static void Unregister(Object* o);
+};
+
+// Weak handle. Copyable, comparable, cheap. `Get()` returns null once the object is gone.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}  // NOLINT
+    Handle(const T* obj) {     // NOLINT: implicit, as with pointers
+        if (obj) {
+            slot_ = static_cast<const Object*>(obj)->GetInstanceID();
+            generation_ = static_cast<const Object*>(obj)->generation();
+        }
+    }
+    template <class U>
+    Handle(const Handle<U>& other) : slot_(other.slot_), generation_(other.generation_) {}  // NOLINT
+
+    T* Get() const {
+        if (generation_ == 0) return nullptr;
+        return static_cast<T*>(ObjectRegistry::Resolve(slot_, generation_));
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+    void Reset() { slot_ = 0, generation_ = 0; }
+
+private:
+    template <class U>
+    friend class Handle;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// The existence test: false for null and for destroyed objects.
+template <class T>
+bool IsAlive(const Handle<T>& h) {
+    return h.Get() != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Configuration assets and templates, found by resource path. The registry owns them for the whole run
+// (until Engine::Shutdown); callers keep plain pointers.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Base of configuration assets (what an editor would author as data).
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+// A template of an object tree: `build` adds components and children to a fresh root whose lifecycle
+// (Awake, then OnEnable for all) runs once the whole tree is built.
+class Prefab : public Asset {
+public:
+    Prefab() = default;
+    Prefab(std::string name_, std::function<void(GameObject&)> build_) : build(std::move(build_)) {
+        name = std::move(name_);
+    }
+    std::function<void(GameObject&)> build;
+};
+
+class Resources {
+public:
+    // Adds (or replaces) the asset at `path`; returns it.
+    template <class T>
+    static T* Add(std::string path, std::unique_ptr<T> asset) {
+        T* raw = asset.get();
+        if (raw->name.empty()) raw->name = BaseName(path);
+        Put(std::move(path), std::move(asset));
+        return raw;
+    }
+    // Null when nothing is at `path` or it is of another type.
+    template <class T>
+    static T* Load(std::string_view path) {
+        return dynamic_cast<T*>(Find(path));
+    }
+    static Asset* Find(std::string_view path);
+    static void Clear();
+
+private:
+    static void Put(std::string path, std::unique_ptr<Asset> asset);
+    static std::string BaseName(const std::string& path);
+};
+
+// Builds a copy of the template named "<name>(Clone)" under `parent` (null: a scene root).
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// Awaitable tasks (async functions) that resume on the main thread in the update phase.
+//
+// A task starts at once and runs to its first wait; dropping the Task object does not stop it. Awaiting
+// a task gives its value or rethrows its failure; a failure nobody awaited is logged when the task is
+// forgotten. A task coroutine that is a member function of a component (or of any Object) is bound to
+// that object: once the object is destroyed the task is cancelled instead of resumed, so it never
+// touches a destroyed object. Main thread only.
+//
+//   Task<void> Component::Load() { co_await Delay(0.2f); ...; co_await SceneManager::LoadSceneAsync(..); }
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "core/Object.h"
+#include "core/Wait.h"
+
+namespace engine {
+
+class AsyncOperation;
+
+struct TaskCanceled : std::runtime_error {
+    TaskCanceled() : std::runtime_error("task canceled: its object was destroyed") {}
+};
+
+namespace detail {
+
+struct TaskStateBase {
+    std::exception_ptr error;
+    std::coroutine_handle<> continuation;
+    bool done = false;
+    bool observed = false;
+    ~TaskStateBase();
+};
+
+template <class T>
+struct TaskState : TaskStateBase {
+    std::optional<T> value;
+};
+template <>
+struct TaskState<void> : TaskStateBase {};
+
+// Registers a suspended task frame with the task scheduler.
+void ScheduleTask(std::coroutine_handle<> h, WaitSpec* wait, Handle<Object> owner,
+                  std::function<void()> cancel);
+
+template <class T>
+struct TaskPromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    Handle<Object> owner;
+    WaitSpec wait;
+
+    TaskPromiseBase() = default;
+    template <class Self, class... A>
+        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+    explicit TaskPromiseBase(Self& self, A&&...) : owner(static_cast<const Object*>(&self)) {}
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) noexcept {
+            auto state = h.promise().state;
+            state->done = true;
+            auto cont = state->continuation;
+            h.destroy();
+            if (cont) cont.resume();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { state->error = std::current_exception(); }
+
+    template <class P>
+    void ArmFor(std::coroutine_handle<P> h, WaitSpec spec) {
+        wait = std::move(spec);
+        auto st = state;
+        ScheduleTask(h, &wait, owner, [h, st]() mutable {
+            // Cancelled: fail the task, wake whoever awaits it, free the frame.
+            st->error = std::make_exception_ptr(TaskCanceled());
+            st->done = true;
+            auto cont = st->continuation;
+            h.destroy();
+            if (cont) cont.resume();
+        });
+    }
+};
+
+}  // namespace detail
+
+template <class T = void>
+class Task {
+public:
+    struct promise_type : detail::TaskPromiseBase<T> {
+        using detail::TaskPromiseBase<T>::TaskPromiseBase;
+        Task get_return_object() { return Task(this->state); }
+        template <class U>
+        void return_value(U&& v) {
+            this->state->value.emplace(std::forward<U>(v));
+        }
+        void Arm(WaitSpec spec) {
+            this->ArmFor(std::coroutine_handle<promise_type>::from_promise(*this), std::move(spec));
+        }
+    };
+
+    Task() = default;
+    bool IsCompleted() const { return state_ && state_->done; }
+    bool IsFaulted() const { return state_ && state_->done && state_->error; }
+
+    bool await_ready() const noexcept { return !state_ || state_->done; }
+    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    T await_resume() {
+        state_->observed = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+        return std::move(*state_->value);
+    }
+
+private:
+    explicit Task(std::shared_ptr<detail::TaskState<T>> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::TaskState<T>> state_;
+};
+
+template <>
+class Task<void> {
+public:
+    struct promise_type : detail::TaskPromiseBase<void> {
+        using detail::TaskPromiseBase<void>::TaskPromiseBase;
+        Task get_return_object() { return Task(this->state); }
+        void return_void() {}
+        void Arm(WaitSpec spec) {
+            this->ArmFor(std::coroutine_handle<promise_type>::from_promise(*this), std::move(spec));
+        }
+    };
+
+    Task() = default;
+    bool IsCompleted() const { return state_ && state_->done; }
+    bool IsFaulted() const { return state_ && state_->done && state_->error; }
+
+    bool await_ready() const noexcept { return !state_ || state_->done; }
+    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    void await_resume() {
+        if (!state_) return;
+        state_->observed = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+    }
+
+private:
+    explicit Task(std::shared_ptr<detail::TaskState<void>> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::TaskState<void>> state_;
+};
+
+// Awaitables for tasks (the routine waits of Wait.h work in tasks too).
+inline WaitAwaiter Delay(float realSeconds) { return WaitForSecondsRealtime(realSeconds); }
+inline WaitAwaiter DelayScaled(float seconds) { return WaitForSeconds(seconds); }
+// Waits until a scene load or unload has finished.
+WaitAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op);
+
+}  // namespace engine
