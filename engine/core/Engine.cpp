@@ -47,16 +47,6 @@ State& S() {
     return s;
 }
 
-template <class Hook>
-void ForEachStarted(const char* name, Hook hook) {
-    auto& list = S().enabled;
-    for (size_t i = 0; i < list.size(); ++i) {  // the list may grow during the loop
-        Component* c = list[i];
-        if (!c || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-        Engine::Guard(c, name, [&] { hook(*c); });
-    }
-}
-
 }  // namespace
 
 bool Engine::initialized() { return S().initialized; }
@@ -293,6 +283,16 @@ void Engine::CompactEnabled() {
     }
     s.enabled.resize(w);
     s.tombstones = 0;
+}
+
+template <class Hook>
+void Engine::ForEachStarted(const char* name, Hook hook) {
+    auto& list = S().enabled;
+    for (size_t i = 0; i < list.size(); ++i) {  // the list may grow during the loop
+        Component* c = list[i];
+        if (!c || !c->started_) continue;  // components enabled this frame wait for their Start
+        Guard(c, name, [&] { hook(*c); });
+    }
 }
 
 void Engine::Step(float dt) {

@@ -76,6 +76,8 @@ public:
     static void ForEachEnabled(void (*fn)(Component&, void*), void* ctx);
 
 private:
+    template <class Hook>
+    static void ForEachStarted(const char* name, Hook hook);
     static void RunPendingStarts();
     static void ProcessDestruction();
     static void CompactEnabled();

@@ -54,9 +54,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         Engine::QueueAwake(raw);
         return;
     }
+    Handle<Component> alive(raw);
     raw->awoken_ = true;
     Engine::Guard(raw, "Awake", [raw] { raw->Awake(); });
-    if (raw->enabled_ && activeInHierarchy_ && !raw->enableSent_ && raw->gameObject_) {
+    if (!alive.Get()) return;  // Awake destroyed its own object
+    if (raw->enabled_ && activeInHierarchy_ && !raw->enableSent_) {
         raw->enableSent_ = true;
         Engine::ComponentEnabled(raw);
         Engine::Guard(raw, "OnEnable", [raw] { raw->OnEnable(); });
@@ -81,9 +83,10 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Index loops: hooks may add components or children.
+    // Index loops: hooks may add components or children, or destroy this object.
+    Handle<GameObject> self(this);
     if (now) {
-        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        for (size_t i = 0; self.Get() && i < components_.size() && activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
             if (c->isTransform_) continue;
             if (!c->awoken_) {
@@ -91,8 +94,10 @@ void GameObject::PropagateActive(bool parentActive) {
                     Engine::QueueAwake(c);
                     continue;
                 }
+                Handle<Component> alive(c);
                 c->awoken_ = true;
                 Engine::Guard(c, "Awake", [c] { c->Awake(); });
+                if (!alive.Get()) continue;
             }
             if (c->enabled_ && !c->enableSent_ && activeInHierarchy_) {
                 c->enableSent_ = true;
@@ -102,7 +107,7 @@ void GameObject::PropagateActive(bool parentActive) {
         }
     } else {
         Routines().StopAllForObject(this);
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; self.Get() && i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (!c->enableSent_) continue;
             c->enableSent_ = false;
@@ -110,7 +115,7 @@ void GameObject::PropagateActive(bool parentActive) {
             Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
-    for (size_t i = 0; i < transform_->children_.size(); ++i)
+    for (size_t i = 0; self.Get() && i < transform_->children_.size(); ++i)
         transform_->children_[i]->PropagateActive(activeInHierarchy_);
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Object {
 public:
+    using EngineObjectTag = void;  // marks engine objects for templates (see Task.h)
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -56,8 +56,10 @@ struct TaskPromiseBase {
     WaitSpec wait;
 
     TaskPromiseBase() = default;
+    // Binding by the implicit object parameter. The tag test (not is_base_of) keeps lambdas, whose
+    // closure type is still incomplete here, out of the overload.
     template <class Self, class... A>
-        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        requires requires { typename std::remove_cvref_t<Self>::EngineObjectTag; }
     explicit TaskPromiseBase(Self& self, A&&...) : owner(static_cast<const Object*>(&self)) {}
 
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "core/Application.h"
+#include "core/GameObject.h"
+#include "core/Scene.h"
+#include "core/Task.h"
+#include "support/Fixture.h"
+
+using namespace engine;
+
+namespace {
+
+int gStarts = 0;
+struct Marker : Component {
+    void Start() override { ++gStarts; }
+};
+
+class SceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gStarts = 0;
+        SceneManager::Register("Game", [](Scene&) { GameObject::Create("board")->AddComponent<Marker>(); });
+        SceneManager::Register("Panel", [](Scene&) { GameObject::Create("panel")->AddComponent<Marker>(); });
+    }
+};
+
+TEST_F(SceneTest, AdditiveLoadHoldsAtNinetyPercentUntilAllowed) {
+    SceneManager::LoadScene("Game");
+    auto op = SceneManager::LoadSceneAsync("Panel", LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    Frames(5);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Panel"), nullptr);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    Scene* panel = SceneManager::GetSceneByName("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Game");  // additive keeps the active scene
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    Frames(1);
+    EXPECT_EQ(gStarts, 2);
+}
+
+TEST_F(SceneTest, UnloadDestroysOnlyThatScenesObjects) {
+    SceneManager::LoadScene("Game");
+    SceneManager::LoadScene("Panel", LoadSceneMode::Additive);
+    Handle<GameObject> panelRoot(SceneManager::GetSceneByName("Panel")->GetRootGameObjects()[0]);
+    auto op = SceneManager::UnloadSceneAsync("Panel");
+    ASSERT_TRUE(op);
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(IsAlive(panelRoot));
+    EXPECT_EQ(SceneManager::GetSceneByName("Panel"), nullptr);
+    EXPECT_NE(SceneManager::GetSceneByName("Game"), nullptr);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Panel"), nullptr);  // nothing left to unload
+}
+
+TEST_F(SceneTest, UnloadOfASceneStillLoadingCancelsIt) {
+    SceneManager::LoadScene("Game");
+    auto load = SceneManager::LoadSceneAsync("Panel", LoadSceneMode::Additive);
+    load->allowSceneActivation = false;
+    auto unload = SceneManager::UnloadSceneAsync("Panel");
+    ASSERT_TRUE(unload);
+    load->allowSceneActivation = true;
+    Frames(3);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Panel"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
+    SceneManager::LoadScene("Game");
+    auto* keeper = GameObject::Create("keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    Handle<GameObject> k(keeper);
+    Handle<GameObject> board(SceneManager::GetActiveScene()->GetRootGameObjects()[0]);
+    SceneManager::LoadScene("Panel");
+    EXPECT_FALSE(IsAlive(board));
+    EXPECT_TRUE(IsAlive(k));
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneTest, AwaitingALoadFromATask) {
+    bool loaded = false;
+    auto run = [&]() -> Task<void> {
+        co_await SceneManager::LoadSceneAsync("Panel", LoadSceneMode::Additive);
+        loaded = SceneManager::GetSceneByName("Panel") != nullptr;
+    };
+    run();
+    Frames(4);
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(SceneTest, UnknownSceneIsAnErrorNotACrash) {
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+    EXPECT_TRUE(log->Contains("'Nope' is not registered", LogLevel::Error));
+}
+
+struct PauseProbe : Component {
+    std::vector<int> events;
+    void OnApplicationPause(bool p) override { events.push_back(p ? 1 : 0); }
+    void OnApplicationQuit() override { events.push_back(9); }
+};
+
+TEST_F(SceneTest, PauseAndQuitReachEnabledComponents) {
+    SceneManager::LoadScene("Game");
+    auto* probe = GameObject::Create("p")->AddComponent<PauseProbe>();
+    Application::NotifyPause(true);
+    Application::NotifyPause(false);
+    Application::Quit();
+    Frames(1);
+    EXPECT_EQ(probe->events, (std::vector<int>{1, 0, 9}));
+}
+
+TEST_F(SceneTest, OpenUrlOnlyForConfiguredWebAddresses) {
+    Application::SetAllowedUrls({"https://example.org/privacy"});
+    EXPECT_TRUE(Application::OpenURL("https://example.org/privacy"));
+    EXPECT_FALSE(Application::OpenURL("https://example.org/other"));
+    EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
+    Application::SetAllowedUrls({});
+}
+
+}  // namespace
