@@ -1,0 +1,156 @@
+#pragma once
+// Comparable callbacks: what the game's notification lists hold. Two callbacks are equal when they call the
+// same method of the same object, the same free function, or when one is a copy of the other (a lambda gets
+// its own identity when it is wrapped), so a subscriber leaves a list with the same expression it joined by.
+// A callback bound to a method of an engine object does nothing once that object is destroyed.
+// Main thread, like everything that holds them.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "core/Log.h"
+#include "core/Object.h"
+
+namespace WUXLib {
+
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}  // NOLINT: an empty callback, as a null delegate
+
+    // A function object: a new identity, shared by every copy of this callback.
+    template <class F>
+    requires(std::is_invocable_v<std::decay_t<F>&, Args...> && !std::is_same_v<std::decay_t<F>, Callback> &&
+             !std::is_pointer_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+        Callback(F&& f)  // NOLINT: implicit, as a lambda converts to a delegate
+        : fn_(std::make_shared<const std::function<void(Args...)>>(std::forward<F>(f))) {}
+
+    // A free function: equal to every callback of the same function.
+    Callback(void (*fn)(Args...)) {  // NOLINT
+        if (!fn) return;
+        fn_ = std::make_shared<const std::function<void(Args...)>>(fn);
+        SetKey(nullptr, typeid(fn), fn);
+    }
+
+    // A method of `target`, which must outlive the callback unless it is an engine object (then the
+    // callback is skipped once the object is gone).
+    template <class T, class M>
+    requires std::is_member_function_pointer_v<M> Callback(T* target, M method) {
+        fn_ = std::make_shared<const std::function<void(Args...)>>(
+            [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        SetKey(target, typeid(M), method);
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            guard_ = engine::Handle<engine::Object>(static_cast<const engine::Object*>(target));
+            guarded_ = true;
+        }
+    }
+
+    explicit operator bool() const { return fn_ != nullptr; }
+    // False once the object of a bound method has been destroyed.
+    bool targetAlive() const { return !guarded_ || guard_.Get() != nullptr; }
+
+    // Calls it; does nothing when empty or when its object is gone.
+    void operator()(Args... args) const {
+        if (fn_ && targetAlive()) (*fn_)(std::forward<Args>(args)...);
+    }
+
+    bool operator==(const Callback& o) const {
+        if (!fn_ || !o.fn_) return !fn_ && !o.fn_;
+        if (kind_ || o.kind_)
+            return kind_ && o.kind_ && *kind_ == *o.kind_ && target_ == o.target_ && key_ == o.key_;
+        return fn_ == o.fn_;
+    }
+
+private:
+    template <class P>
+    void SetKey(const void* target, const std::type_info& kind, P p) {
+        static_assert(sizeof(P) <= sizeof(key_), "pointer too large for a callback key");
+        target_ = target;
+        kind_ = &kind;
+        std::memcpy(key_.data(), &p, sizeof(P));
+    }
+
+    std::shared_ptr<const std::function<void(Args...)>> fn_;
+    const void* target_ = nullptr;
+    const std::type_info* kind_ = nullptr;  // type of the function or method pointer
+    std::array<unsigned char, 2 * sizeof(void*)> key_{};
+    engine::Handle<engine::Object> guard_;
+    bool guarded_ = false;
+};
+
+// A list of callbacks with the semantics of a combined delegate: Add appends (twice means called twice),
+// Remove takes out the last equal registration, and a call goes over the list as it was when the call began,
+// so callbacks added or removed meanwhile change only later calls. Copy-on-write: calling allocates nothing.
+template <class... Args>
+class MulticastCallback {
+public:
+    using Item = Callback<Args...>;
+
+    void Add(Item cb) {
+        if (!cb) return;
+        auto next =
+            list_ ? std::make_shared<std::vector<Item>>(*list_) : std::make_shared<std::vector<Item>>();
+        next->push_back(std::move(cb));
+        list_ = std::move(next);
+    }
+    void Remove(const Item& cb) {
+        if (!list_) return;
+        for (size_t i = list_->size(); i-- > 0;) {
+            if (!((*list_)[i] == cb)) continue;
+            auto next = std::make_shared<std::vector<Item>>(*list_);
+            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+            list_ = next->empty() ? nullptr : std::move(next);
+            return;
+        }
+    }
+    MulticastCallback& operator+=(Item cb) {
+        Add(std::move(cb));
+        return *this;
+    }
+    MulticastCallback& operator-=(const Item& cb) {
+        Remove(cb);
+        return *this;
+    }
+    void Clear() { list_.reset(); }
+    size_t count() const { return list_ ? list_->size() : 0; }
+    bool empty() const { return count() == 0; }
+    bool Contains(const Item& cb) const {
+        if (!list_) return false;
+        for (auto& i : *list_)
+            if (i == cb) return true;
+        return false;
+    }
+
+    // Calls every callback in the order added. An exception stops the call and reaches the caller.
+    void Invoke(Args... args) const {
+        auto snapshot = list_;
+        if (!snapshot) return;
+        for (auto& cb : *snapshot) cb(args...);
+    }
+
+    // Calls every callback; one that throws is logged with `what` and the others still run.
+    void InvokeEach(const char* what, Args... args) const {
+        auto snapshot = list_;
+        if (!snapshot) return;
+        for (auto& cb : *snapshot) {
+            try {
+                cb(args...);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string(what) + " subscriber threw: " + e.what());
+            } catch (...) {
+                engine::Log::Error(std::string(what) + " subscriber threw an unknown exception");
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<const std::vector<Item>> list_;
+};
+
+}  // namespace WUXLib
