@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/Application.h"
+#include "save/SaveStore.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::LogLevel;
+using engine::Quaternion;
+using engine::SaveStore;
+using engine::Vector2;
+using engine::Vector3;
+
+std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class SaveStoreTest : public testing_support::EngineTest {
+protected:
+    std::filesystem::path File() const { return dataDir / SaveStore::kFileName; }
+
+    // Saves one value of every kind through `store`.
+    static void SaveEveryKind(SaveStore& store) {
+        store.Save("bool", true);
+        store.Save("int", INT_MIN);
+        store.Save("long", LLONG_MAX);
+        store.Save("float", -0.25f);
+        store.Save("double", 1e300);
+        store.Save("string", std::string("a\0b\xff", 4));
+        store.Save("emptyString", std::string());
+        store.Save("v2", Vector2{1.5f, -2});
+        store.Save("v3", Vector3{1, 2, 3});
+        store.Save("quat", Quaternion{0.1f, 0.2f, 0.3f, 0.9f});
+        store.Save("color", Color{0.1f, 0.2f, 0.3f, 0.4f});
+        store.Save("bools", std::vector<bool>{true, false, true});
+        store.Save("ints", std::vector<int>{3, -1, 7});
+        store.Save("longs", std::vector<long long>{LLONG_MIN, 0});
+        store.Save("floats", std::vector<float>{0.5f});
+        store.Save("doubles", std::vector<double>{2.5, -3});
+        store.Save("strings", std::vector<std::string>{"", "x", std::string(300, 'y')});
+        store.Save("v2s", std::vector<Vector2>{{1, 2}, {3, 4}});
+        store.Save("v3s", std::vector<Vector3>{{1, 2, 3}});
+        store.Save("quats", std::vector<Quaternion>{{0, 0, 0, 1}});
+        store.Save("colors", std::vector<Color>{{1, 0, 0, 1}, {0, 0, 1, 0.5f}});
+        store.Save("emptyInts", std::vector<int>{});
+    }
+
+    static void ExpectEveryKind(SaveStore& store) {
+        EXPECT_EQ(store.Load("bool", false), true);
+        EXPECT_EQ(store.Load("int", 0), INT_MIN);
+        EXPECT_EQ(store.Load("long", 0LL), LLONG_MAX);
+        EXPECT_EQ(store.Load("float", 0.0f), -0.25f);
+        EXPECT_EQ(store.Load("double", 0.0), 1e300);
+        EXPECT_EQ(store.Load("string", std::string("d")), std::string("a\0b\xff", 4));
+        EXPECT_EQ(store.Load("emptyString", std::string("d")), "");
+        EXPECT_EQ(store.Load("v2", Vector2{}), (Vector2{1.5f, -2}));
+        EXPECT_EQ(store.Load("v3", Vector3{}), (Vector3{1, 2, 3}));
+        EXPECT_EQ(store.Load("quat", Quaternion{}), (Quaternion{0.1f, 0.2f, 0.3f, 0.9f}));
+        EXPECT_EQ(store.Load("color", Color{}), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+        EXPECT_EQ(store.Load("bools", std::vector<bool>{}), (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(store.Load("ints", std::vector<int>{}), (std::vector<int>{3, -1, 7}));
+        EXPECT_EQ(store.Load("longs", std::vector<long long>{}), (std::vector<long long>{LLONG_MIN, 0}));
+        EXPECT_EQ(store.Load("floats", std::vector<float>{}), (std::vector<float>{0.5f}));
+        EXPECT_EQ(store.Load("doubles", std::vector<double>{}), (std::vector<double>{2.5, -3}));
+        EXPECT_EQ(store.Load("strings", std::vector<std::string>{}),
+                  (std::vector<std::string>{"", "x", std::string(300, 'y')}));
+        EXPECT_EQ(store.Load("v2s", std::vector<Vector2>{}), (std::vector<Vector2>{{1, 2}, {3, 4}}));
+        EXPECT_EQ(store.Load("v3s", std::vector<Vector3>{}), (std::vector<Vector3>{{1, 2, 3}}));
+        EXPECT_EQ(store.Load("quats", std::vector<Quaternion>{}), (std::vector<Quaternion>{{0, 0, 0, 1}}));
+        EXPECT_EQ(store.Load("colors", std::vector<Color>{}),
+                  (std::vector<Color>{{1, 0, 0, 1}, {0, 0, 1, 0.5f}}));
+        EXPECT_EQ(store.Load("emptyInts", std::vector<int>{9}), std::vector<int>{});
+    }
+};
+
+TEST_F(SaveStoreTest, EveryKindRoundTripsThroughTheFile) {
+    SaveEveryKind(SaveStore::Default());
+    ExpectEveryKind(SaveStore::Default());  // from memory
+    SaveStore reopened(File());
+    ExpectEveryKind(reopened);  // from the file
+    EXPECT_EQ(log->Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SaveStoreTest, AbsentKeysGiveTheDefaultQuietly) {
+    SaveStore& store = SaveStore::Default();
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.Load("missing", 42), 42);
+    EXPECT_EQ(store.Load("missing", "text"), "text");
+    EXPECT_EQ(store.Load("missing", std::vector<int>{1, 2}), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(File()));  // reading creates nothing
+    EXPECT_EQ(log->Count(LogLevel::Info), 0);
+}
+
+TEST_F(SaveStoreTest, OverwriteAndDeletePersist) {
+    SaveStore& store = SaveStore::Default();
+    store.Save("a", 1);
+    store.Save("a", 2);
+    store.Save("b", "kept");
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+    SaveStore reopened(File());
+    EXPECT_FALSE(reopened.HasKey("a"));
+    EXPECT_EQ(reopened.Load("a", -1), -1);
+    EXPECT_TRUE(reopened.HasKey("b"));
+    EXPECT_EQ(reopened.Load("b", ""), "kept");
+}
+
+TEST_F(SaveStoreTest, AnotherKindReadsAsTheDefaultWithAWarning) {
+    SaveStore& store = SaveStore::Default();
+    store.Save("n", 5);
+    store.Save("list", std::vector<int>{1});
+    store.Save("s", "5");
+
+    EXPECT_EQ(store.Load("n", 7LL), 7LL);
+    EXPECT_EQ(store.Load("n", 1.0f), 1.0f);
+    EXPECT_EQ(store.Load("n", std::vector<int>{9}), std::vector<int>{9});
+    EXPECT_EQ(store.Load("list", 3), 3);
+    EXPECT_EQ(store.Load("s", 4), 4);
+    EXPECT_EQ(log->Count(LogLevel::Warning), 5);
+    EXPECT_TRUE(log->Contains("\"n\" holds a int, not a long", LogLevel::Warning));
+    EXPECT_TRUE(log->Contains("\"list\" holds a list of int, not a int", LogLevel::Warning));
+    // The stored value itself is untouched.
+    EXPECT_EQ(store.Load("n", 0), 5);
+}
+
+TEST_F(SaveStoreTest, DefaultFollowsTheDataFolder) {
+    SaveStore::Default().Save("k", 1);
+    const std::filesystem::path other = dataDir / "other";
+    engine::Application::SetPersistentDataPath(other.string());
+    EXPECT_EQ(SaveStore::Default().path(), other / SaveStore::kFileName);
+    EXPECT_FALSE(SaveStore::Default().HasKey("k"));
+    SaveStore::Default().Save("k", 2);
+
+    engine::Application::SetPersistentDataPath(dataDir.string());
+    EXPECT_EQ(SaveStore::Default().Load("k", 0), 1);
+    EXPECT_EQ(SaveStore(other / SaveStore::kFileName).Load("k", 0), 2);
+}
+
+// Every cut of a good file, and a few damaged bytes, must read as no keys and keep the old bytes aside.
+TEST_F(SaveStoreTest, TruncatedOrDamagedFileIsMovedAsideAndReadsEmpty) {
+    {
+        SaveStore first(File());
+        first.Save("score", 120);
+        first.Save("names", std::vector<std::string>{"ann", "bo"});
+    }
+    const std::string good = ReadBytes(File());
+    ASSERT_GT(good.size(), 20u);
+
+    std::vector<std::string> bad;
+    for (size_t cut = 0; cut < good.size(); ++cut) bad.push_back(good.substr(0, cut));
+    for (size_t at : {size_t{0}, size_t{5}, good.size() / 2, good.size() - 1}) {
+        std::string flipped = good;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x40);
+        bad.push_back(flipped);
+    }
+    bad.push_back(good + "x");
+
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove_all(e.path());
+        WriteBytes(File(), bad[i]);
+        log->Clear();
+
+        SaveStore store(File());
+        EXPECT_FALSE(store.HasKey("score"));
+        EXPECT_EQ(store.Load("score", -1), -1);
+        EXPECT_TRUE(log->Contains("is unreadable", LogLevel::Error));
+        const std::filesystem::path aside = File().string() + ".unreadable";
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        EXPECT_EQ(ReadBytes(aside), bad[i]);
+
+        // The store works again, and the moved bytes stay as they were.
+        store.Save("score", 5);
+        EXPECT_EQ(SaveStore(File()).Load("score", 0), 5);
+        EXPECT_EQ(ReadBytes(aside), bad[i]);
+    }
+}
+
+TEST_F(SaveStoreTest, SecondUnreadableFileGetsItsOwnName) {
+    WriteBytes(File(), "junk one");
+    SaveStore(File()).HasKey("x");
+    WriteBytes(File(), "junk two");
+    SaveStore(File()).HasKey("x");
+    EXPECT_EQ(ReadBytes(File().string() + ".unreadable"), "junk one");
+    EXPECT_EQ(ReadBytes(File().string() + ".unreadable-2"), "junk two");
+}
+
+TEST_F(SaveStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    WriteBytes(File(), "junk");
+    // Take every name the file could be moved to.
+    WriteBytes(File().string() + ".unreadable", "");
+    for (int n = 2; n <= 1000; ++n) WriteBytes(File().string() + ".unreadable-" + std::to_string(n), "");
+
+    SaveStore store(File());
+    store.Save("k", 3);
+    EXPECT_EQ(store.Load("k", 0), 3);  // the session still has its value
+    EXPECT_EQ(ReadBytes(File()), "junk");
+    EXPECT_TRUE(log->Contains("could not be moved aside", LogLevel::Error));
+}
+
+TEST_F(SaveStoreTest, KillBetweenWriteAndRenameKeepsTheLastGoodFile) {
+    {
+        SaveStore store(File());
+        store.Save("coins", 10);
+        store.SetWriteInterrupt([] { return false; });
+        store.Save("coins", 20);  // dies after the temporary file is written
+        EXPECT_TRUE(log->Contains("not written", LogLevel::Error));
+    }
+    const std::filesystem::path tmp = File().string() + ".tmp";
+    ASSERT_TRUE(std::filesystem::exists(tmp));
+
+    // The next run sees the last completed write, and writes over the leftover.
+    SaveStore restarted(File());
+    EXPECT_EQ(restarted.Load("coins", 0), 10);
+    restarted.Save("coins", 30);
+    EXPECT_FALSE(std::filesystem::exists(tmp));
+    EXPECT_EQ(SaveStore(File()).Load("coins", 0), 30);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".unreadable"));
+}
+
+TEST_F(SaveStoreTest, LeftoverTemporaryFileIsIgnored) {
+    SaveStore(File()).Save("level", 4);
+    WriteBytes(File().string() + ".tmp", "half a write");
+    SaveStore store(File());
+    EXPECT_EQ(store.Load("level", 0), 4);
+    store.Save("level", 5);
+    EXPECT_EQ(SaveStore(File()).Load("level", 0), 5);
+}
+
+}  // namespace
