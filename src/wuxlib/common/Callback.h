@@ -41,7 +41,8 @@ public:
     // A method of `target`, which must outlive the callback unless it is an engine object (then the
     // callback is skipped once the object is gone).
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M> Callback(T* target, M method) {
+    requires(std::is_member_function_pointer_v<M>&& std::is_invocable_v<M, T*, Args...>)
+        Callback(T* target, M method) {
         fn_ = std::make_shared<const std::function<void(Args...)>>(
             [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
         SetKey(target, typeid(M), method);
