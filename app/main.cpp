@@ -8,6 +8,8 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "render/Graphics.h"
+#include "render/Platform.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ struct Options {
     std::string saveDir;
     std::string scene;
     std::string screenshot;
+    int width = 720;
+    int height = 1280;
     bool listScenes = false;
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };
@@ -33,6 +37,7 @@ const char* kUsage =
     "  --scene NAME         start in scene NAME instead of the first scene\n"
     "  --list-scenes        print the registered scenes and exit\n"
     "  --screenshot FILE    write the last frame as a PNG\n"
+    "  --geometry WxH       logical screen size in pixels (default: 720x1280)\n"
     "  --log-level LEVEL    info, warning, error or none (default: info)\n";
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -68,7 +73,8 @@ Options Parse(int argc, char** argv) {
             if (!ParseNumber(value(), n) || n <= 0) Fail("--frames takes a positive whole number");
             o.frames = n;
         } else if (arg == "--seed") {
-            if (!ParseNumber(value(), n) || n < 0 || n > 0xffffffffLL) Fail("--seed takes a whole number from 0");
+            if (!ParseNumber(value(), n) || n < 0 || n > 0xffffffffLL)
+                Fail("--seed takes a whole number from 0");
             o.seed = static_cast<uint32_t>(n);
         } else if (arg == "--save-dir") {
             o.saveDir = value();
@@ -78,8 +84,18 @@ Options Parse(int argc, char** argv) {
             o.listScenes = true;
         } else if (arg == "--screenshot") {
             o.screenshot = value();
+        } else if (arg == "--geometry") {
+            const std::string g = value();
+            const size_t x = g.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(g.substr(0, x), w) ||
+                !ParseNumber(g.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+                Fail("--geometry takes WIDTHxHEIGHT, each from 64 to 8192");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (arg == "--log-level") {
-            if (!engine::Log::ParseLevel(value(), o.logLevel)) Fail("--log-level takes info, warning, error or none");
+            if (!engine::Log::ParseLevel(value(), o.logLevel))
+                Fail("--log-level takes info, warning, error or none");
         } else {
             Fail("unknown option " + arg);
         }
@@ -110,8 +126,15 @@ int main(int argc, char** argv) {
     eo.seed = o.seed;
     eo.saveDir = o.saveDir;
     engine::Engine::Init(eo);
+    engine::PlatformOptions po;
+    po.headless = o.headless;
+    po.width = o.width;
+    po.height = o.height;
+    engine::Platform::Install(po);
     engine::SceneManager::LoadScene(first);
     engine::Engine::Run(o.frames);
+    int status = 0;
+    if (!o.screenshot.empty() && !engine::Graphics::SaveScreenshot(o.screenshot)) status = 1;
     engine::Engine::Shutdown();
-    return 0;
+    return status;
 }

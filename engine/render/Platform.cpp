@@ -1,0 +1,237 @@
+#include "render/Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+
+#include "core/Application.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "input/Input.h"
+#include "render/Graphics.h"
+#include "render/SdlRenderDevice.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode ToKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
+
+class PlatformSubsystem final : public Subsystem {
+public:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Uint32 sdlSystems = 0;
+    bool installed = false;
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> our finger id (from 1)
+
+    // Logical screen pixels, y up, from window pixels.
+    Vector2 FromWindow(float wx, float wy) const {
+        float lx = wx, ly = wy;
+        if (renderer)
+            SDL_RenderWindowToLogical(renderer, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
+        return {lx, static_cast<float>(Graphics::screenHeight()) - ly};
+    }
+    Vector2 FromNormalised(float nx, float ny) const {
+        int w = 0, h = 0;
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        return FromWindow(nx * static_cast<float>(w), ny * static_cast<float>(h));
+    }
+    int Finger(SDL_FingerID id, bool make) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        if (!make) return -1;
+        int n = 1;
+        for (bool taken = true; taken; ++n) {
+            taken = false;
+            for (auto& [k, v] : fingers) taken |= v == n;
+            if (!taken) break;
+        }
+        fingers[id] = n;
+        return n;
+    }
+
+    void PollEvents() override {
+        if (!window) return;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::NotifyPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::NotifyPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    Input::CancelAll();
+                    Application::NotifyPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    Application::NotifyPause(false);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (e.motion.state & SDL_BUTTON_LMASK)
+                    Input::PointerMove(0, FromWindow(e.motion.x, e.motion.y));
+                else
+                    Input::MouseMove(FromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int b = ToButton(e.button.button);
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const Vector2 p = FromWindow(e.button.x, e.button.y);
+                if (b == 0)
+                    down ? Input::PointerDown(0, p) : Input::PointerUp(0, p);
+                else if (b > 0)
+                    Input::MouseButton(b, down);
+                break;
+            }
+            case SDL_FINGERDOWN:
+                Input::PointerDown(Finger(e.tfinger.fingerId, true),
+                                   FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                if (int f = Finger(e.tfinger.fingerId, false); f > 0)
+                    Input::PointerMove(f, FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (int f = Finger(e.tfinger.fingerId, false); f > 0) {
+                    Input::PointerUp(f, FromNormalised(e.tfinger.x, e.tfinger.y));
+                    fingers.erase(e.tfinger.fingerId);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                if (KeyCode k = ToKey(e.key.keysym.sym); k != KeyCode::None)
+                    Input::Key(k, e.type == SDL_KEYDOWN);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Shutdown() override {
+        Graphics::Reset();  // the renderer goes before its window
+        renderer = nullptr;
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        fingers.clear();
+        if (sdlSystems) SDL_QuitSubSystem(sdlSystems);
+        sdlSystems = 0;
+        installed = false;
+    }
+};
+
+PlatformSubsystem& P() {
+    static PlatformSubsystem p;
+    return p;
+}
+
+}  // namespace
+
+bool Platform::installed() { return P().installed; }
+SDL_Window* Platform::window() { return P().window; }
+
+bool Platform::Install(const PlatformOptions& o) {
+    auto& p = P();
+    if (p.installed) p.Shutdown();
+    p.installed = true;
+    Engine::AddSubsystem(&p);
+    Engine::AddSubsystem(&Input::subsystem());
+    Engine::AddSubsystem(&Graphics::subsystem());
+    Graphics::SetScreenSize(o.width, o.height);
+    IMG_Init(IMG_INIT_PNG);
+
+    bool ok = true;
+    std::unique_ptr<RenderDevice> device;
+    if (o.headless) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (r) {
+            device = std::make_unique<SdlRenderDevice>(r, surface);
+        } else {
+            Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
+            if (surface) SDL_FreeSurface(surface);
+            ok = false;
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("cannot start video: ") + SDL_GetError());
+            ok = false;
+        } else {
+            p.sdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+            // Fit the window to the desktop, keeping the screen's shape.
+            int w = o.width, h = o.height;
+            SDL_Rect usable;
+            if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (w > usable.w || h > usable.h - 40)) {
+                const float k = std::min(static_cast<float>(usable.w) / static_cast<float>(w),
+                                         static_cast<float>(usable.h - 40) / static_cast<float>(h));
+                w = static_cast<int>(static_cast<float>(w) * k);
+                h = static_cast<int>(static_cast<float>(h) * k);
+            }
+            p.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (p.window) {
+                p.renderer = SDL_CreateRenderer(
+                    p.window, -1,
+                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+                if (!p.renderer) p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
+            }
+            if (p.renderer) {
+                SDL_RenderSetLogicalSize(p.renderer, o.width, o.height);
+                device = std::make_unique<SdlRenderDevice>(p.renderer, nullptr);
+            } else {
+                Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+                ok = false;
+            }
+        }
+    }
+    Graphics::SetDevice(std::move(device));
+    return ok;
+}
+
+}  // namespace engine
