@@ -63,7 +63,7 @@ void Engine::Init(const EngineOptions& options) {
                                         : static_cast<uint32_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = 0;
-    Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
+    Time::deltaTime_ = Time::unscaledDeltaTime_ = Time::realDeltaTime_ = 0;
     Time::timeScale_ = 1;
     Time::frameCount_ = 0;
     Time::inFixedStep_ = false;
@@ -299,6 +299,7 @@ void Engine::Step(float dt) {
     auto& s = S();
     if (dt < 0) dt = 0;
     ++Time::frameCount_;
+    Time::realDeltaTime_ = dt;
     Time::unscaledDeltaTime_ = s.frozen ? 0 : dt;
 
     // 1. events

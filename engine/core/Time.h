@@ -12,6 +12,9 @@ public:
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+    // Real seconds this frame stands for, counted also while the engine is frozen (unscaledDeltaTime() is
+    // 0 then): what keeps running during a freeze, such as a full-screen ad overlay, measures itself by it.
+    static float realDeltaTime() { return realDeltaTime_; }
     static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
@@ -25,7 +28,7 @@ public:
 private:
     friend class Engine;
     static inline double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
-    static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0, realDeltaTime_ = 0;
     static inline float fixedDeltaTime_ = 1.0f / 60.0f;
     static inline float timeScale_ = 1.0f;
     static inline long long frameCount_ = 0;

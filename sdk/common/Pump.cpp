@@ -1,0 +1,85 @@
+#include "common/Pump.h"
+
+#include <chrono>
+
+#include "common/CallbackThread.h"
+#include "common/Overlay.h"
+#include "common/Strips.h"
+#include "core/Log.h"
+#include "core/Time.h"
+
+namespace sdk {
+
+namespace {
+// A callback that takes longer than this is not waited for: the frame goes on and says so once.
+constexpr std::chrono::milliseconds kCallbackWait{2000};
+}  // namespace
+
+Pump& Pump::Get() {
+    static Pump pump;
+    return pump;
+}
+
+void Pump::Install() {
+    Pump& pump = Get();
+    if (pump.installed_.exchange(true)) return;
+    engine::Engine::AddSubsystem(&pump);
+}
+
+void Pump::After(float delay, std::function<void()> action) {
+    std::lock_guard lock(mutex_);
+    timers_.push_back({now_ + (delay > 0 ? delay : 0), engine::Time::frameCount(), std::move(action)});
+}
+
+void Pump::AddThread(CallbackThread* thread) {
+    std::lock_guard lock(mutex_);
+    threads_.push_back(thread);
+}
+
+void Pump::AddResetHook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    resetHooks_.push_back(std::move(hook));
+}
+
+void Pump::PollEvents() {
+    const long long frame = engine::Time::frameCount();
+    std::vector<std::function<void()>> due;
+    std::vector<CallbackThread*> threads;
+    {
+        std::lock_guard lock(mutex_);
+        now_ += engine::Time::realDeltaTime();
+        std::vector<Timer> waiting;
+        for (auto& t : timers_) {
+            if (t.frame < frame && t.due <= now_ + 1e-9)
+                due.push_back(std::move(t.action));
+            else
+                waiting.push_back(std::move(t));
+        }
+        timers_.swap(waiting);
+        threads = threads_;
+    }
+    for (auto& action : due) action();
+    Overlay::Get().Update(engine::Time::realDeltaTime());
+    for (auto* thread : threads)
+        if (!thread->WaitIdle(kCallbackWait))
+            engine::Log::Warning(thread->name() + " is still busy with a callback; the frame goes on");
+}
+
+void Pump::Shutdown() {
+    std::vector<CallbackThread*> threads;
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard lock(mutex_);
+        threads = threads_;
+        hooks = resetHooks_;
+        timers_.clear();
+        now_ = 0;
+        installed_ = false;
+    }
+    for (auto* thread : threads) thread->Stop();
+    Overlay::Get().Close();
+    Strips::Get().Clear();
+    for (auto& hook : hooks) hook();
+}
+
+}  // namespace sdk
