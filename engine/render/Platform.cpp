@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "audio/Audio.h"
 #include "core/Application.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -231,6 +232,7 @@ bool Platform::Install(const PlatformOptions& o) {
         }
     }
     Graphics::SetDevice(std::move(device));
+    Audio::Install(o.headless || !o.audio ? AudioDeviceKind::Null : AudioDeviceKind::Mixer);
     return ok;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// What audio sources ask of a sound backend: start a clip on a voice, set its gain, stop it, ask
+// whether it still plays. SDL_mixer plays through the sound card; the null device plays nothing and
+// counts a non-looping voice as playing for the clip's length of engine time (unscaled, so it runs on
+// while the time scale is 0 and stands still while the engine is frozen). Main thread only; owned by
+// Audio.
+#include <cstdint>
+#include <memory>
+
+#include "audio/AudioClip.h"
+
+namespace engine {
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    uint64_t serial() const { return serial_; }
+    virtual bool audible() const = 0;
+    // A voice id (> 0), or 0 when nothing could be started.
+    virtual int Play(AudioClip& clip, bool loop, float gain) = 0;
+    virtual void SetGain(int voice, float gain) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    // Frees the device copy of a clip (the clip's destructor).
+    virtual void Free(AudioClip& clip) = 0;
+
+protected:
+    AudioDevice();
+
+private:
+    uint64_t serial_;
+};
+
+std::unique_ptr<AudioDevice> MakeNullAudioDevice();
+// Null when the sound card cannot be opened (logged).
+std::unique_ptr<AudioDevice> MakeMixerAudioDevice();
+
+}  // namespace engine
