@@ -1,0 +1,360 @@
+#include "max/Network.h"
+
+#include "common/Overlay.h"
+#include "common/Pump.h"
+#include "common/Screen.h"
+#include "core/Log.h"
+#include "max/Callbacks.h"
+
+namespace sdk::max::detail {
+
+namespace {
+// What a desktop impression pays.
+AdEvent DesktopRevenue() { return AdEvent::RevenuePaid(0.001, "estimated"); }
+
+bool FullScreen(Format format) {
+    return format == Format::AppOpen || format == Format::Interstitial || format == Format::Rewarded;
+}
+
+FullScreenAdCallbacks& FullScreenOf(Format format) {
+    switch (format) {
+        case Format::AppOpen:
+            return Callbacks::appOpen;
+        case Format::Rewarded:
+            return Callbacks::rewarded;
+        default:
+            return Callbacks::interstitial;
+    }
+}
+
+AdViewCallbacks& ViewOf(Format format) {
+    return format == Format::MRec ? Callbacks::mrec : Callbacks::banner;
+}
+
+bool Known(AdViewPosition position) {
+    const int p = static_cast<int>(position);
+    return p >= static_cast<int>(AdViewPosition::TopLeft) &&
+           p <= static_cast<int>(AdViewPosition::BottomRight);
+}
+}  // namespace
+
+Network::Network() : thread_("sdk::max network thread") {
+    Pump::Get().AddThread(&thread_);
+    Pump::Get().AddResetHook([this] { Reset(); });
+}
+
+Network& Network::Get() {
+    static Network network;
+    Pump::Install();
+    return network;
+}
+
+void Network::Record(Call call) {
+    std::lock_guard lock(mutex_);
+    calls_.push_back(std::move(call));
+}
+
+void Network::Initialize() {
+    Record(Call::Of("InitializeSdk", Format::Interstitial));
+    {
+        std::lock_guard lock(mutex_);
+        if (initHeld_) {
+            initWaiting_ = true;
+            return;
+        }
+    }
+    ScheduleStart();
+}
+
+void Network::ScheduleStart() {
+    unsigned generation;
+    {
+        std::lock_guard lock(mutex_);
+        generation = generation_;
+    }
+    Pump::Get().After(0, [this, generation] {
+        {
+            std::lock_guard lock(mutex_);
+            if (generation != generation_) return;
+        }
+        thread_.Post([this] {
+            {
+                std::lock_guard lock(mutex_);
+                initialized_ = true;
+            }
+            Callbacks::sdkInitialized.Invoke(SdkConfiguration{});
+        });
+    });
+}
+
+bool Network::initialized() const {
+    std::lock_guard lock(mutex_);
+    return initialized_;
+}
+
+std::optional<LoadOutcome> Network::TakeLoad(Format format) {
+    std::lock_guard lock(mutex_);
+    auto& queue = loads_[format];
+    if (queue.empty()) return std::nullopt;
+    LoadOutcome outcome = std::move(queue.front());
+    queue.pop_front();
+    return outcome;
+}
+
+std::vector<AdEvent> Network::LoadEvents(const std::optional<LoadOutcome>& scripted) const {
+    const LoadOutcome outcome = scripted ? *scripted : LoadOutcome::Fill();
+    if (outcome.kind != LoadOutcome::Kind::Fill)
+        return {AdEvent::LoadFailed(outcome.error.code, outcome.error.message)};
+    return {AdEvent::Loaded(outcome.networkName)};
+}
+
+void Network::Load(Format format, const std::string& adUnitId) {
+    Record(Call::Of("Load", format, adUnitId));
+    if (!initialized()) {
+        Deliver(format, adUnitId,
+                {AdEvent::LoadFailed(ErrorCode::NotInitialized, "The SDK is not initialized")}, 0);
+        return;
+    }
+    auto scripted = TakeLoad(format);
+    Deliver(format, adUnitId, LoadEvents(scripted), scripted ? 0.0f : Control::kFillDelay);
+}
+
+bool Network::IsReady(Format format, const std::string& adUnitId) const {
+    std::lock_guard lock(mutex_);
+    auto it = units_.find({format, adUnitId});
+    return initialized_ && it != units_.end() && it->second.ready;
+}
+
+void Network::Show(Format format, const std::string& adUnitId) {
+    Record(Call::Of("Show", format, adUnitId));
+    std::optional<ErrorInfo> refusal;
+    std::optional<std::vector<AdEvent>> scripted;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = units_.find({format, adUnitId});
+        if (it == units_.end() || !it->second.ready) {
+            refusal = ErrorInfo{ErrorCode::NotReady, "No ad is ready to be shown"};
+        } else if (onScreen_ || Overlay::Get().isOpen()) {
+            refusal = ErrorInfo{ErrorCode::AlreadyShowing, "Another full-screen ad is showing"};
+        } else {
+            it->second.ready = false;
+            onScreen_ = Key{format, adUnitId};
+            lastUnit_[format] = adUnitId;
+            auto& queue = shows_[format];
+            if (!queue.empty()) {
+                scripted = std::move(queue.front());
+                queue.pop_front();
+            }
+        }
+    }
+    if (refusal) {
+        Deliver(format, adUnitId, {AdEvent::DisplayFailed(refusal->code, refusal->message)}, 0);
+        return;
+    }
+    if (scripted) {
+        Deliver(format, adUnitId, std::move(*scripted), 0);
+        return;
+    }
+    Overlay::Get().Open(std::string(ToString(format)) + " (sdk::max)", [this, format, adUnitId] {
+        std::vector<AdEvent> end;
+        if (format == Format::Rewarded) end.push_back(AdEvent::ReceivedReward());
+        end.push_back(AdEvent::Hidden());
+        Deliver(format, adUnitId, std::move(end), 0);
+    });
+    Deliver(format, adUnitId, {DesktopRevenue()}, 0);
+}
+
+void Network::CreateView(Format format, const std::string& adUnitId, AdViewPosition position) {
+    auto call = Call::Of("CreateView", format, adUnitId);
+    call.position = position;
+    Record(std::move(call));
+    if (!Known(position)) {
+        engine::Log::Error("sdk::max: a view cannot be made at position " +
+                           std::to_string(static_cast<int>(position)));
+        return;
+    }
+    const bool banner = format == Format::Banner;
+    const float width = banner ? DesktopScreen::kWidthPixels : 300 * DesktopScreen::kDensity;
+    const float height =
+        banner ? DesktopScreen::AdaptiveBannerHeight(DesktopScreen::widthUnits()) * DesktopScreen::kDensity
+               : 250 * DesktopScreen::kDensity;
+    const std::string label = std::string(Overlay::kTitle) + (banner ? "" : " (MREC)");
+    const auto strip = Strips::Get().Add(label, static_cast<Anchor>(position), width, height, false);
+    {
+        std::lock_guard lock(mutex_);
+        Unit& unit = units_[{format, adUnitId}];
+        Strips::Get().Remove(unit.strip);
+        unit = Unit{};
+        unit.strip = strip;
+        lastUnit_[format] = adUnitId;
+    }
+    if (!initialized()) {
+        Deliver(format, adUnitId,
+                {AdEvent::LoadFailed(ErrorCode::NotInitialized, "The SDK is not initialized")}, 0);
+        return;
+    }
+    auto scripted = TakeLoad(format);
+    std::vector<AdEvent> events = LoadEvents(scripted);
+    if (!scripted) events.push_back(DesktopRevenue());
+    Deliver(format, adUnitId, std::move(events), scripted ? 0.0f : Control::kFillDelay);
+}
+
+void Network::SetViewVisible(Format format, const std::string& adUnitId, bool visible) {
+    Record(Call::Of(visible ? "ShowView" : "HideView", format, adUnitId));
+    std::lock_guard lock(mutex_);
+    auto it = units_.find({format, adUnitId});
+    if (it == units_.end()) {
+        engine::Log::Warning(std::string("sdk::max: no ") + ToString(format) + " view to " +
+                             (visible ? "show" : "hide"));
+        return;
+    }
+    Strips::Get().SetVisible(it->second.strip, visible);
+}
+
+void Network::Deliver(Format format, const std::string& adUnitId, std::vector<AdEvent> events, float delay) {
+    unsigned generation;
+    {
+        std::lock_guard lock(mutex_);
+        generation = generation_;
+    }
+    for (auto& event : events)
+        Pump::Get().After(delay, [this, generation, format, adUnitId, event] {
+            {
+                std::lock_guard lock(mutex_);
+                if (generation != generation_) return;
+            }
+            thread_.Post([this, format, adUnitId, event] { Dispatch(format, adUnitId, event); });
+        });
+}
+
+void Network::Dispatch(Format format, const std::string& adUnitId, const AdEvent& event) {
+    AdInfo info{adUnitId, ToString(format), event.networkName, 0, {}};
+    {
+        std::lock_guard lock(mutex_);
+        Unit& unit = units_[{format, adUnitId}];
+        switch (event.kind) {
+            case AdEvent::Kind::Loaded:
+                unit.networkName = event.networkName;
+                if (FullScreen(format)) unit.ready = true;
+                Strips::Get().SetFilled(unit.strip, true);
+                break;
+            case AdEvent::Kind::RevenuePaid:
+                info.revenue = event.revenue;
+                info.revenuePrecision = event.revenuePrecision;
+                break;
+            case AdEvent::Kind::Hidden:
+            case AdEvent::Kind::DisplayFailed:
+                if (onScreen_ == Key{format, adUnitId}) onScreen_.reset();
+                info.networkName = unit.networkName;
+                break;
+            case AdEvent::Kind::ReceivedReward:
+                info.networkName = unit.networkName;
+                break;
+            case AdEvent::Kind::LoadFailed:
+                unit.ready = false;  // the latest answer counts
+                break;
+        }
+    }
+    if (!FullScreen(format)) {
+        auto& callbacks = ViewOf(format);
+        switch (event.kind) {
+            case AdEvent::Kind::Loaded:
+                callbacks.loaded.Invoke(adUnitId, info);
+                break;
+            case AdEvent::Kind::LoadFailed:
+                callbacks.loadFailed.Invoke(adUnitId, event.error);
+                break;
+            case AdEvent::Kind::RevenuePaid:
+                callbacks.revenuePaid.Invoke(adUnitId, info);
+                break;
+            default:
+                break;  // not a view's callbacks
+        }
+        return;
+    }
+    auto& callbacks = FullScreenOf(format);
+    switch (event.kind) {
+        case AdEvent::Kind::Loaded:
+            callbacks.loaded.Invoke(adUnitId, info);
+            break;
+        case AdEvent::Kind::LoadFailed:
+            callbacks.loadFailed.Invoke(adUnitId, event.error);
+            break;
+        case AdEvent::Kind::RevenuePaid:
+            callbacks.revenuePaid.Invoke(adUnitId, info);
+            break;
+        case AdEvent::Kind::Hidden:
+            callbacks.hidden.Invoke(adUnitId, info);
+            break;
+        case AdEvent::Kind::DisplayFailed:
+            callbacks.displayFailed.Invoke(adUnitId, event.error, info);
+            break;
+        case AdEvent::Kind::ReceivedReward:
+            if (format == Format::Rewarded)
+                Callbacks::rewarded.receivedReward.Invoke(adUnitId, event.reward, info);
+            break;
+    }
+}
+
+void Network::QueueLoad(Format format, LoadOutcome outcome) {
+    std::lock_guard lock(mutex_);
+    loads_[format].push_back(std::move(outcome));
+}
+
+void Network::QueueShow(Format format, std::vector<AdEvent> events) {
+    std::lock_guard lock(mutex_);
+    shows_[format].push_back(std::move(events));
+}
+
+bool Network::Send(Format format, std::vector<AdEvent> events) {
+    std::string adUnitId;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = lastUnit_.find(format);
+        if (it == lastUnit_.end()) return false;
+        adUnitId = it->second;
+    }
+    Deliver(format, adUnitId, std::move(events), 0);
+    return true;
+}
+
+void Network::HoldInitialization() {
+    std::lock_guard lock(mutex_);
+    initHeld_ = true;
+}
+
+void Network::ReleaseInitialization() {
+    bool waiting;
+    {
+        std::lock_guard lock(mutex_);
+        initHeld_ = false;
+        waiting = initWaiting_;
+        initWaiting_ = false;
+    }
+    if (waiting) ScheduleStart();
+}
+
+std::vector<Call> Network::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+void Network::Reset() {
+    {
+        std::lock_guard lock(mutex_);
+        ++generation_;
+        initialized_ = false;
+        initHeld_ = false;
+        initWaiting_ = false;
+        loads_.clear();
+        shows_.clear();
+        calls_.clear();
+        for (auto& [key, unit] : units_) Strips::Get().Remove(unit.strip);
+        units_.clear();
+        lastUnit_.clear();
+        onScreen_.reset();
+    }
+    Callbacks::Clear();
+}
+
+}  // namespace sdk::max::detail
