@@ -97,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         roots.erase(it);
     }
     parent_ = parent;
+    ++hierarchyVersion_;
     if (parent) {
         self.scene_ = nullptr;
         parent->children_.push_back(std::move(owned));

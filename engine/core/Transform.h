@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a GameObject: local position, rotation and scale under an ordered list of children.
 // World values are derived on demand from the parents (the hierarchy is shallow in this game).
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
+    // Counts parent changes anywhere, so that caches of ancestry (which body a collider belongs to)
+    // know when to look again.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -69,6 +74,7 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

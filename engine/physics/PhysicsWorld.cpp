@@ -1,0 +1,534 @@
+#include "physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Transform.h"
+#include "physics/Collider2D.h"
+#include "physics/Rigidbody2D.h"
+
+namespace engine {
+
+static_assert(sizeof(uintptr_t) >= 8, "fixture user data holds a packed handle");
+
+namespace {
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+
+// The z angle (radians) of a rotation seen in the plane.
+float PlaneAngle(const Quaternion& q) {
+    return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+}
+
+bool Finite(Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+// Bodies that change pose or shape must not stay asleep under the new placement.
+void Wake(b2Body& body) {
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::instance() {
+    static PhysicsWorld* world = new PhysicsWorld();  // leaked on purpose: see the header
+    return *world;
+}
+
+uintptr_t PhysicsWorld::Pack(const Object& o) {
+    return (static_cast<uintptr_t>(o.GetInstanceID()) << 32) | o.generation();
+}
+
+Object* PhysicsWorld::Unpack(uintptr_t packed) {
+    return ObjectRegistry::Resolve(static_cast<uint32_t>(packed >> 32),
+                                   static_cast<uint32_t>(packed & 0xffffffffu));
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture& fixture) {
+    return static_cast<Collider2D*>(Unpack(const_cast<b2Fixture&>(fixture).GetUserData().pointer));
+}
+
+// ---- lifetime
+
+void PhysicsWorld::Install() {
+    if (!world_) {
+        world_ = std::make_unique<b2World>(ToB2(settings_.gravity));
+        world_->SetContactListener(&contacts_);
+        seenHierarchy_ = Transform::hierarchyVersion();
+        for (size_t i = 0; i < bodies_.size(); ++i) ReconcileBody(*bodies_[i]);
+        for (size_t i = 0; i < colliders_.size(); ++i) ReconcileCollider(*colliders_[i]);
+    }
+    Engine::AddSubsystem(this);
+}
+
+void PhysicsWorld::Shutdown() {
+    for (Rigidbody2D* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->attached_.clear();
+        rb->dirty_ = false;
+    }
+    for (Collider2D* c : colliders_) {
+        c->ownBody_ = nullptr;
+        c->attachedBody_ = nullptr;
+        c->fixtures_.clear();
+        c->dirty_ = false;
+    }
+    pendingBodies_.clear();
+    pendingColliders_.clear();
+    deadFixtures_.clear();
+    deadBodies_.clear();
+    contacts_.Clear();
+    world_.reset();
+    settings_ = Physics2DSettings{};
+    deferring_ = false;
+}
+
+// ---- registry
+
+template <class T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+    const int i = item.registryIndex_;
+    if (i < 0 || i >= static_cast<int>(list.size()) || list[i] != &item) return;
+    list[i] = list.back();
+    list[i]->registryIndex_ = i;
+    list.pop_back();
+    item.registryIndex_ = -1;
+}
+
+void PhysicsWorld::Register(Rigidbody2D& rb) {
+    if (rb.registered_) return;
+    rb.registered_ = true;
+    rb.registryIndex_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    Request(rb);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+    if (!rb.registered_) return;
+    rb.registered_ = false;
+    SwapRemove(bodies_, rb);
+    Request(rb);
+}
+
+void PhysicsWorld::Register(Collider2D& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    c.registryIndex_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+    Request(c);
+}
+
+void PhysicsWorld::Unregister(Collider2D& c) {
+    if (!c.registered_) return;
+    c.registered_ = false;
+    SwapRemove(colliders_, c);
+    Request(c);
+}
+
+void PhysicsWorld::Request(Rigidbody2D& rb) {
+    if (!world_) return;
+    if (deferring_) {
+        if (!rb.dirty_) pendingBodies_.emplace_back(&rb);
+        rb.dirty_ = true;
+        return;
+    }
+    ReconcileBody(rb);
+}
+
+void PhysicsWorld::Request(Collider2D& c) {
+    if (!world_) return;
+    if (deferring_) {
+        if (!c.dirty_) pendingColliders_.emplace_back(&c);
+        c.dirty_ = true;
+        return;
+    }
+    ReconcileCollider(c);
+}
+
+void PhysicsWorld::Release(Rigidbody2D& rb) {
+    if (rb.registered_) {
+        rb.registered_ = false;
+        SwapRemove(bodies_, rb);
+    }
+    if (!rb.body_) return;
+    // The colliders' fixtures go with the body; they find their new body at the next safe point.
+    for (Collider2D* c : rb.attached_) {
+        c->fixtures_.clear();
+        c->attachedBody_ = nullptr;
+        if (!c->dirty_) pendingColliders_.emplace_back(c);
+        c->dirty_ = true;
+    }
+    rb.attached_.clear();
+    if (deferring_)
+        deadBodies_.push_back(rb.body_);
+    else
+        world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+}
+
+void PhysicsWorld::Release(Collider2D& c) {
+    if (c.registered_) {
+        c.registered_ = false;
+        SwapRemove(colliders_, c);
+    }
+    if (Rigidbody2D* rb = c.attachedBody_) {
+        std::erase(rb->attached_, &c);
+        for (b2Fixture* f : c.fixtures_) {
+            if (deferring_)
+                deadFixtures_.push_back(f);
+            else
+                rb->body_->DestroyFixture(f);
+        }
+        // Its mass spreads over the remaining shapes at the next safe point.
+        if (!rb->dirty_) pendingBodies_.emplace_back(rb);
+        rb->dirty_ = true;
+    }
+    if (c.ownBody_) {
+        if (deferring_)
+            deadBodies_.push_back(c.ownBody_);
+        else
+            world_->DestroyBody(c.ownBody_);
+    }
+    c.fixtures_.clear();
+    c.attachedBody_ = nullptr;
+    c.ownBody_ = nullptr;
+}
+
+// ---- bringing Box2D in line with the components
+
+void PhysicsWorld::ReconcileBody(Rigidbody2D& rb) {
+    rb.dirty_ = false;
+    if (!rb.registered_) {
+        if (rb.body_) DestroyBody(rb);
+        return;
+    }
+    if (!rb.body_) {
+        Transform& t = rb.transform();
+        const Vector3 p = t.position();
+        const Quaternion q = t.rotation();
+        b2BodyDef def;
+        def.type = ToB2(rb.bodyType_);
+        if (Finite(p)) def.position.Set(p.x, p.y);
+        def.angle = PlaneAngle(q);
+        def.gravityScale = rb.gravityScale_;
+        def.enabled = rb.simulated_;
+        def.userData.pointer = Pack(rb);
+        rb.body_ = world_->CreateBody(&def);
+        rb.syncedPosition_ = p;
+        rb.syncedRotation_ = q;
+        rb.writtenPosition_ = {rb.body_->GetPosition().x, rb.body_->GetPosition().y};
+        rb.writtenAngle_ = rb.body_->GetAngle();
+        // Colliders below (up to a nearer body) now belong to this one.
+        std::vector<Collider2D*> below;
+        rb.gameObject().GetComponentsInChildren(below);
+        for (Collider2D* c : below)
+            if (c->registered_) ReconcileCollider(*c);
+    } else {
+        b2Body& b = *rb.body_;
+        if (b.GetType() != ToB2(rb.bodyType_)) b.SetType(ToB2(rb.bodyType_));
+        if (b.GetGravityScale() != rb.gravityScale_) b.SetGravityScale(rb.gravityScale_);
+        if (b.IsEnabled() != rb.simulated_) b.SetEnabled(rb.simulated_);
+    }
+    ApplyMass(rb);
+    ApplyPendingMotion(rb);
+}
+
+void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
+    std::vector<Collider2D*> attached = std::move(rb.attached_);
+    rb.attached_.clear();
+    for (Collider2D* c : attached) {
+        c->fixtures_.clear();
+        c->attachedBody_ = nullptr;
+    }
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    for (Collider2D* c : attached) ReconcileCollider(*c);
+}
+
+Rigidbody2D* PhysicsWorld::NearestBody(Collider2D& c) const {
+    for (Transform* t = &c.transform(); t; t = t->parent())
+        for (const auto& comp : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->registered_ && rb->body_)
+                return rb;
+    return nullptr;
+}
+
+Affine2 PhysicsWorld::ShapeMap(Collider2D& c) const {
+    if (!c.attachedBody_) {
+        const Vector3 s = c.transform().lossyScale();
+        return Affine2::Scale(s.x, s.y);
+    }
+    // Local placements from the collider up to (not including) the body's object, then that object's
+    // scale: the body frame itself is the body object's position and angle.
+    const Transform& bodyTransform = c.attachedBody_->transform();
+    Affine2 m;
+    for (const Transform* t = &c.transform(); t && t != &bodyTransform; t = t->parent())
+        m = Affine2::OfLocal(*t) * m;
+    const Vector3 s = bodyTransform.lossyScale();
+    return Affine2::Scale(s.x, s.y) * m;
+}
+
+b2Body* PhysicsWorld::CreateStaticBody(Collider2D& c) {
+    Transform& t = c.transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    if (Finite(p)) def.position.Set(p.x, p.y);
+    def.angle = PlaneAngle(q);
+    c.syncedPosition_ = p;
+    c.syncedRotation_ = q;
+    return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+    if (Rigidbody2D* rb = c.attachedBody_) {
+        for (b2Fixture* f : c.fixtures_) rb->body_->DestroyFixture(f);
+        std::erase(rb->attached_, &c);
+        c.attachedBody_ = nullptr;
+        ApplyMass(*rb);
+    }
+    if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+    c.ownBody_ = nullptr;
+    c.fixtures_.clear();
+}
+
+void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
+    if (rb) {
+        c.attachedBody_ = rb;
+        rb->attached_.push_back(&c);
+    } else {
+        c.ownBody_ = CreateStaticBody(c);
+    }
+}
+
+void PhysicsWorld::ReconcileCollider(Collider2D& c) {
+    c.dirty_ = false;
+    if (!c.registered_ || !c.enabled() || !c.gameObject().activeInHierarchy()) {
+        Detach(c);
+        return;
+    }
+    Rigidbody2D* rb = NearestBody(c);
+    if (rb != c.attachedBody_ || (!rb && !c.ownBody_)) {
+        Detach(c);
+        Attach(c, rb);
+    }
+    BuildFixtures(c, ShapeMap(c));
+    if (rb) ApplyMass(*rb);
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
+    b2Body* body = c.attachedBody_ ? c.attachedBody_->body_ : c.ownBody_;
+    pieces_.clear();
+    c.BuildShapes(map, pieces_);
+    c.syncedShape_ = map;
+
+    // Same layout: reshape in place, so that touching contacts survive (no spurious exit and enter).
+    bool sameLayout = pieces_.size() == c.fixtures_.size();
+    for (size_t i = 0; sameLayout && i < pieces_.size(); ++i)
+        sameLayout = c.fixtures_[i]->IsSensor() == c.isTrigger_ &&
+                     (c.fixtures_[i]->GetType() == b2Shape::e_circle) == pieces_[i].circle;
+    if (sameLayout) {
+        for (size_t i = 0; i < pieces_.size(); ++i) {
+            const ShapePiece& piece = pieces_[i];
+            b2Shape* shape = c.fixtures_[i]->GetShape();
+            if (piece.circle) {
+                auto* circle = static_cast<b2CircleShape*>(shape);
+                circle->m_p = ToB2(piece.center);
+                circle->m_radius = piece.radius;
+            } else {
+                b2Vec2 v[ShapePiece::kMaxVertices];
+                for (int k = 0; k < piece.count; ++k) v[k] = ToB2(piece.vertices[k]);
+                static_cast<b2PolygonShape*>(shape)->Set(v, piece.count);
+            }
+        }
+        // Refreshes the broad-phase boxes of the reshaped fixtures.
+        if (!pieces_.empty()) body->SetTransform(body->GetPosition(), body->GetAngle());
+    } else {
+        for (b2Fixture* f : c.fixtures_) body->DestroyFixture(f);
+        c.fixtures_.clear();
+        for (const ShapePiece& piece : pieces_) {
+            b2CircleShape circle;
+            b2PolygonShape polygon;
+            b2FixtureDef def;
+            if (piece.circle) {
+                circle.m_p = ToB2(piece.center);
+                circle.m_radius = piece.radius;
+                def.shape = &circle;
+            } else {
+                b2Vec2 v[ShapePiece::kMaxVertices];
+                for (int k = 0; k < piece.count; ++k) v[k] = ToB2(piece.vertices[k]);
+                polygon.Set(v, piece.count);
+                def.shape = &polygon;
+            }
+            def.density = 1.0f;
+            def.isSensor = c.isTrigger_;
+            def.userData.pointer = Pack(c);
+            c.fixtures_.push_back(body->CreateFixture(&def));
+        }
+    }
+    UpdateSurface(c);
+    Wake(*body);
+}
+
+void PhysicsWorld::UpdateSurface(Collider2D& c) {
+    const float friction = c.friction(), restitution = c.bounciness();
+    c.syncedMaterialVersion_ = c.material_ ? c.material_->version : 0;
+    for (b2Fixture* f : c.fixtures_) {
+        if (f->GetFriction() == friction && f->GetRestitution() == restitution) continue;
+        f->SetFriction(friction);
+        f->SetRestitution(restitution);
+        // Contacts mix the two surfaces when they begin; touching ones take the new values now.
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* contact = e->contact;
+            if (contact->GetFixtureA() != f && contact->GetFixtureB() != f) continue;
+            contact->ResetFriction();
+            contact->ResetRestitution();
+        }
+    }
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    // The shapes give the centre and the spread of the mass; the component gives the amount.
+    b->ResetMassData();
+    b2MassData md;
+    b->GetMassData(&md);
+    const float cc = b2Dot(md.center, md.center);
+    float centralInertia = md.I - md.mass * cc;
+    centralInertia = md.mass > 0 && centralInertia > 0 ? centralInertia * (rb.mass_ / md.mass) : 0;
+    md.mass = rb.mass_;
+    md.I = centralInertia + md.mass * cc;
+    // The solver takes the inertia back about the centre and insists that it is positive.
+    if (!(md.I - md.mass * cc > 0.0f)) md.I = 0;
+    b->SetMassData(&md);
+}
+
+void PhysicsWorld::ApplyPendingMotion(Rigidbody2D& rb) {
+    b2Body& b = *rb.body_;
+    if (rb.pendingVelocity_) b.SetLinearVelocity(ToB2(*rb.pendingVelocity_));
+    if (rb.pendingAngularVelocity_) b.SetAngularVelocity(*rb.pendingAngularVelocity_ * Mathf::Deg2Rad);
+    if (rb.pendingImpulse_ != Vector2{}) b.ApplyLinearImpulseToCenter(ToB2(rb.pendingImpulse_), true);
+    if (rb.pendingForce_ != Vector2{}) b.ApplyForceToCenter(ToB2(rb.pendingForce_), true);
+    rb.pendingVelocity_.reset();
+    rb.pendingAngularVelocity_.reset();
+    rb.pendingImpulse_ = {};
+    rb.pendingForce_ = {};
+}
+
+// ---- the step
+
+void PhysicsWorld::FlushPending() {
+    for (b2Fixture* f : deadFixtures_) f->GetBody()->DestroyFixture(f);
+    for (b2Body* b : deadBodies_) world_->DestroyBody(b);
+    deadFixtures_.clear();
+    deadBodies_.clear();
+    // Bodies first: colliders look for their body.
+    std::vector<Handle<Rigidbody2D>> bodies = std::move(pendingBodies_);
+    pendingBodies_.clear();
+    for (auto& h : bodies)
+        if (Rigidbody2D* rb = h.Get(); rb && rb->dirty_) ReconcileBody(*rb);
+    std::vector<Handle<Collider2D>> colliders = std::move(pendingColliders_);
+    pendingColliders_.clear();
+    for (auto& h : colliders)
+        if (Collider2D* c = h.Get(); c && c->dirty_) ReconcileCollider(*c);
+}
+
+void PhysicsWorld::SyncIn() {
+    FlushPending();
+    if (seenHierarchy_ != Transform::hierarchyVersion()) {
+        seenHierarchy_ = Transform::hierarchyVersion();
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            Collider2D& c = *colliders_[i];
+            if (NearestBody(c) != c.attachedBody_) ReconcileCollider(c);
+        }
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        const Transform& t = rb->transform();
+        const Vector3 p = t.position();
+        const Quaternion q = t.rotation();
+        if (p == rb->syncedPosition_ && q == rb->syncedRotation_) continue;
+        rb->syncedPosition_ = p;
+        rb->syncedRotation_ = q;
+        if (!Finite(p)) continue;  // a broken Transform must not poison the world
+        rb->body_->SetTransform({p.x, p.y}, PlaneAngle(q));
+        rb->writtenPosition_ = {p.x, p.y};
+        rb->writtenAngle_ = rb->body_->GetAngle();
+        Wake(*rb->body_);
+    }
+    for (Collider2D* c : colliders_) {
+        if (c->ownBody_) {
+            const Transform& t = c->transform();
+            const Vector3 p = t.position();
+            const Quaternion q = t.rotation();
+            if (p != c->syncedPosition_ || q != c->syncedRotation_) {
+                c->syncedPosition_ = p;
+                c->syncedRotation_ = q;
+                if (Finite(p)) c->ownBody_->SetTransform({p.x, p.y}, PlaneAngle(q));
+            }
+        } else if (!c->attachedBody_) {
+            continue;  // not in the world (its body is not simulated yet)
+        }
+        const Affine2 map = ShapeMap(*c);
+        if (!map.NearlyEquals(c->syncedShape_)) {
+            BuildFixtures(*c, map);
+            if (c->attachedBody_) ApplyMass(*c->attachedBody_);
+        } else if (c->material_ && c->material_->version != c->syncedMaterialVersion_) {
+            UpdateSurface(*c);
+        }
+    }
+}
+
+void PhysicsWorld::SyncOut() {
+    for (Rigidbody2D* rb : bodies_) {
+        const b2Body* b = rb->body_;
+        if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        const b2Vec2 p = b->GetPosition();
+        const float angle = b->GetAngle();
+        // Bodies at rest are skipped; comparing poses (not the awake flag) keeps the last move of a body
+        // that falls asleep in this step.
+        if (rb->writtenPosition_ == Vector2{p.x, p.y} && rb->writtenAngle_ == angle) continue;
+        Transform& t = rb->transform();
+        t.SetPosition({p.x, p.y, t.position().z});
+        t.SetRotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
+        rb->syncedPosition_ = t.position();
+        rb->syncedRotation_ = t.rotation();
+        rb->writtenPosition_ = {p.x, p.y};
+        rb->writtenAngle_ = angle;
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (!world_) return;
+    SyncIn();
+    world_->SetGravity(ToB2(settings_.gravity));
+    world_->Step(dt, std::max(1, settings_.velocityIterations), std::max(1, settings_.positionIterations));
+    SyncOut();
+    struct Deferral {
+        bool& flag;
+        explicit Deferral(bool& f) : flag(f) { flag = true; }
+        ~Deferral() { flag = false; }
+    };
+    {
+        Deferral deferral(deferring_);
+        contacts_.Dispatch();
+    }
+    FlushPending();
+}
+
+}  // namespace engine
