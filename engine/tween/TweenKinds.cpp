@@ -217,6 +217,13 @@ void SequenceCore::AppendInterval(double seconds) {
     if (seconds > 0) duration += seconds;
 }
 
+bool SequenceCore::Startup() {
+    // Items due in the same frame then run in the order of their times, not of their placing.
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& x, const Item& y) { return x.start < y.start; });
+    return true;
+}
+
 void SequenceCore::Seek(double to, bool callbacks) {
     const double from = at_;
     at_ = to;

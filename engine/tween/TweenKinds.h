@@ -178,7 +178,7 @@ public:
     const std::vector<Item>& items() const { return items_; }
 
 protected:
-    bool Startup() override { return true; }
+    bool Startup() override;
     void Render(int64_t loop, double at, bool callbacks) override;
     void LoopChanged(int64_t from, int64_t to, bool callbacks) override;
     void KillChildren() override;

@@ -2,6 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
 #include "tween/TweenKinds.h"
 #include "tween/TweenSystem.h"
 
@@ -124,6 +126,20 @@ Sequence Tweens::Jump(Transform& t, Vector3 end, float power, int jumps, float d
 }
 Sequence Tweens::LocalJump(Transform& t, Vector3 end, float power, int jumps, float duration) {
     return Hops(t, true, end, power, jumps, duration);
+}
+
+Tween Tweens::ToColor(SpriteRenderer& r, Color end, float duration) {
+    return Value<Color>(
+        &r, [&r] { return r.color(); }, [&r](const Color& c) { r.SetColor(c); }, end, duration);
+}
+Tween Tweens::Fade(SpriteRenderer& r, float end, float duration) {
+    return Fade(
+        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, end, duration);
+}
+Tween Tweens::OrthoSize(Camera& camera, float end, float duration) {
+    return Value<float>(
+        &camera, [&camera] { return camera.orthographicSize(); },
+        [&camera](const float& s) { camera.SetOrthographicSize(s); }, end, duration);
 }
 
 Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {

@@ -16,6 +16,8 @@
 namespace engine {
 
 class Transform;
+class SpriteRenderer;
+class Camera;
 
 class Tweens {
 public:
@@ -49,6 +51,12 @@ public:
     // Moves to `end` in `jumps` hops `power` high; world or local position.
     static Sequence Jump(Transform& transform, Vector3 end, float power, int jumps, float duration);
     static Sequence LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration);
+
+    // A sprite's colour, or its alpha only (its red, green and blue are left to others meanwhile).
+    static Tween ToColor(SpriteRenderer& sprite, Color end, float duration);
+    static Tween Fade(SpriteRenderer& sprite, float end, float duration);
+    // A camera's orthographic size.
+    static Tween OrthoSize(Camera& camera, float end, float duration);
 
     // Any value through a getter and a setter. With a `target`, the tween ends silently once that
     // object is destroyed and the getter and setter are never called after; without one, they must stay

@@ -5,6 +5,8 @@
 
 #include "core/GameObject.h"
 #include "core/Scene.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
 #include "support/Fixture.h"
 #include "tween/Tweens.h"
 
@@ -246,6 +248,33 @@ TEST_F(TweenShortcutTest, TextIsTypedCharacterByCharacter) {
         }
         EXPECT_FALSE(t.IsActive());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenShortcutTest, SpriteColourAlphaAndCameraSize) {
+    auto* sprite = child->AddComponent<SpriteRenderer>();
+    auto* camera = parent->AddComponent<Camera>();
+    sprite->SetColor({1, 0, 0, 1});
+    camera->SetOrthographicSize(5);
+    Tweens::ToColor(*sprite, Color{0, 0, 1, 1}, 1).SetEase(Ease::Linear);
+    Tweens::OrthoSize(*camera, 7, 1).SetEase(Ease::Linear);
+    Frames(30);
+    EXPECT_NEAR(sprite->color().r, 0.5f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize(), 6, 1e-3f);
+    Frames(30);
+    EXPECT_EQ(sprite->color(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(camera->orthographicSize(), 7);
+    Tweens::Fade(*sprite, 0.25f, 0.5f);
+    Frames(30);
+    EXPECT_EQ(sprite->color(), (Color{0, 0, 1, 0.25f}));
+    // The renderer alone goes: its tween ends, the object stays.
+    Tween t = Tweens::Fade(*sprite, 1, 1);
+    Object::DestroyImmediate(sprite);
+    Frames(2);
+    EXPECT_FALSE(t.IsActive());
 }
 
 }  // namespace
