@@ -12,6 +12,7 @@
 #include "input/Input.h"
 #include "render/Graphics.h"
 #include "render/SdlRenderDevice.h"
+#include "render/SoftwareRenderDevice.h"
 
 namespace engine {
 
@@ -186,16 +187,7 @@ bool Platform::Install(const PlatformOptions& o) {
     bool ok = true;
     std::unique_ptr<RenderDevice> device;
     if (o.headless) {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (r) {
-            device = std::make_unique<SdlRenderDevice>(r, surface);
-        } else {
-            Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
-            if (surface) SDL_FreeSurface(surface);
-            ok = false;
-        }
+        device = std::make_unique<SoftwareRenderDevice>();
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -224,7 +216,7 @@ bool Platform::Install(const PlatformOptions& o) {
             }
             if (p.renderer) {
                 SDL_RenderSetLogicalSize(p.renderer, o.width, o.height);
-                device = std::make_unique<SdlRenderDevice>(p.renderer, nullptr);
+                device = std::make_unique<SdlRenderDevice>(p.renderer);
             } else {
                 Log::Error(std::string("cannot open the window: ") + SDL_GetError());
                 ok = false;

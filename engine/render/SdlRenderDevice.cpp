@@ -32,12 +32,10 @@ SDL_ScaleMode ToSdl(FilterMode mode) {
 
 RenderDevice::RenderDevice() : serial_(++gSerial) {}
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), windowed_(surface == nullptr) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     SDL_DestroyRenderer(renderer_);  // frees every texture it made
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderDevice::Sync(Texture2D& texture) {
@@ -142,7 +140,6 @@ bool SdlRenderDevice::ReadPixels(RectInt area, Color32* out) {
 }
 
 void SdlRenderDevice::Present(RenderTexture& frame) {
-    if (!windowed_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -1,17 +1,16 @@
 #pragma once
-// The SDL2 renderer backend: a window's renderer, or the software renderer drawing into a surface that
-// no window shows (headless runs, tests, benchmarks).
+// The SDL2 renderer backend of a window: draws the frame into a target texture and presents it
+// letterboxed to the window's size.
 #include "render/RenderDevice.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
 class SdlRenderDevice final : public RenderDevice {
 public:
-    // Takes ownership of `renderer` (and of `surface`, the headless backing store, when given).
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Takes ownership of `renderer`.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -29,8 +28,6 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_;
-    bool windowed_;
 };
 
 }  // namespace engine

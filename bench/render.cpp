@@ -1,0 +1,85 @@
+// Cost of one frame with the board full: 150 item sprites with alpha and 10 running particle effects,
+// drawn by the software renderer into the 720 x 1280 frame.
+#include <benchmark/benchmark.h>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "render/Camera.h"
+#include "render/Draw.h"
+#include "render/Graphics.h"
+#include "render/ParticleSystem.h"
+#include "render/Platform.h"
+#include "render/SpriteRenderer.h"
+#include "render/TextRasterizer.h"
+
+namespace {
+
+using namespace engine;
+
+void BuildBoard(int items, int effects) {
+    SceneManager::CreateScene("Bench");
+    auto* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
+    // Eleven item looks, as the game makes them, shared by the sprites.
+    std::vector<std::shared_ptr<Sprite>> looks;
+    for (int id = 0; id <= 10; ++id) {
+        const float hue = static_cast<float>(id) / 10.0f;
+        auto tex =
+            Draw::Ball(64 + id * 24, Color(1.0f - hue * 0.5f, 0.6f + hue * 0.2f, 0.4f + hue * 0.5f), true);
+        looks.push_back(Sprite::Create(tex, 100));
+    }
+    for (int i = 0; i < items; ++i) {
+        auto* go = GameObject::Create("Item");
+        const int id = i % 6;  // mostly small items, as on a real board
+        go->transform().SetPosition(
+            {-4.5f + static_cast<float>(i % 10), -8.0f + static_cast<float>(i / 10), 0});
+        go->transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(looks[static_cast<size_t>(id)]);
+        r->SetColor(Color(1, 1, 1, 0.9f));
+    }
+    for (int i = 0; i < effects; ++i) {
+        auto* go = GameObject::Create("Effect");
+        go->SetActive(false);
+        go->transform().SetPosition({-4.0f + static_cast<float>(i), 2, 0});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->main.loop = true;
+        ps->main.startLifetime = MinMax(0.5f, 1.0f);
+        ps->main.startSpeed = MinMax(1, 3);
+        ps->main.startSize = MinMax(0.2f, 0.5f);
+        ps->main.gravityModifier = 0.3f;
+        ps->emission.rateOverTime = 40;
+        ps->sizeOverLifetime.enabled = true;
+        ps->colorOverLifetime.enabled = true;
+        go->SetActive(true);
+    }
+}
+
+void BM_FrameWithBoard(benchmark::State& state) {
+    LogCapture quiet;
+    Engine::Init({.headless = true, .seed = 7, .saveDir = ""});
+    Platform::Install({});
+    BuildBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < 60; ++i) Engine::Step(1.0f / 60);  // effects reach their steady state
+    for (auto _ : state) Engine::Step(1.0f / 60);
+    state.SetLabel("ms per frame");
+    Engine::Shutdown();
+}
+BENCHMARK(BM_FrameWithBoard)->Args({150, 10})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+void BM_TextRasterizeUncached(benchmark::State& state) {
+    int n = 0;
+    for (auto _ : state) {
+        TextStyle style;
+        style.size = 48;
+        style.outline = 3;
+        benchmark::DoNotOptimize(TextRasterizer::Render(std::to_string(n++), style));
+    }
+}
+BENCHMARK(BM_TextRasterizeUncached)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
