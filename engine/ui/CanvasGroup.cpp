@@ -1,0 +1,46 @@
+#include "ui/CanvasGroup.h"
+
+#include <vector>
+
+#include "core/GameObject.h"
+#include "core/Math.h"
+
+namespace engine {
+
+namespace {
+template <class F>
+void ForEachGroup(const Transform& start, F&& f) {
+    std::vector<CanvasGroup*> groups;
+    for (const Transform* t = &start; t; t = t->parent()) {
+        groups.clear();
+        t->gameObject().GetComponents(groups);
+        for (auto* g : groups)
+            if (g->enabled() && !f(*g)) return;
+    }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+
+float CanvasGroup::GroupAlpha(const Transform& t) {
+    float a = 1.0f;
+    ForEachGroup(t, [&](CanvasGroup& g) {
+        a *= g.alpha_;
+        return true;
+    });
+    return a;
+}
+
+bool CanvasGroup::GroupsAllowInteraction(const Transform& t) {
+    bool allowed = true;
+    ForEachGroup(t, [&](CanvasGroup& g) { return allowed = g.interactable_; });
+    return allowed;
+}
+
+bool CanvasGroup::GroupsAllowRaycast(const Transform& t) {
+    bool allowed = true;
+    ForEachGroup(t, [&](CanvasGroup& g) { return allowed = g.blocksRaycasts_; });
+    return allowed;
+}
+
+}  // namespace engine
