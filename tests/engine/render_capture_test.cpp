@@ -207,3 +207,35 @@ TEST(RenderNullDevice, DrawsNothingAndCapturesClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, BlitThroughTheStampMaterialAddsOneTintedStamp) {
+    auto canvas = engine::RenderTexture::Create(100, 80);
+    auto scratch = engine::RenderTexture::Create(100, 80);
+    engine::Graphics::Copy(*engine::Draw::Solid(100, 80, Color::white()), *canvas);
+    auto stamp = engine::Material::Create("Hidden/Stamp");
+    stamp->SetTexture("_BrushTex", engine::Draw::Solid(8, 8, Color::white()));
+    stamp->SetVector("_sPos", {20, 30, 0, 0});
+    stamp->SetVector("_size", {10, 10, 0, 0});
+    stamp->SetColor("_color", Color(1, 0, 0, 0.5f));
+    engine::Graphics::Blit(*canvas, *scratch, stamp.get());
+    engine::Graphics::Copy(*scratch, *canvas);
+
+    auto read = engine::Texture2D::Create(100, 80);
+    engine::RenderTexture::SetActive(canvas.get());
+    read->ReadPixels({0, 0, 100, 80}, 0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(Near(read->GetPixel32(25, 35), Color(1, 0.5f, 0.5f)));
+    EXPECT_TRUE(Near(read->GetPixel32(19, 35), Color::white()));
+    EXPECT_TRUE(Near(read->GetPixel32(25, 41), Color::white()));
+    EXPECT_TRUE(Near(read->GetPixel32(70, 70), Color::white()));
+}
+
+TEST_F(RenderTest, BlittingATargetIntoItselfIsRefused) {
+    auto canvas = engine::RenderTexture::Create(10, 10);
+    engine::Graphics::Blit(*canvas, *canvas);
+    EXPECT_TRUE(log->Contains("source is the target", engine::LogLevel::Warning));
+}
+
+}  // namespace
