@@ -10,9 +10,14 @@ std::map<std::string, std::unique_ptr<Asset>, std::less<>>& Registry() {
     static std::map<std::string, std::unique_ptr<Asset>, std::less<>> r;
     return r;
 }
+uint64_t gGeneration = 1;
 }  // namespace
 
-void Resources::Put(std::string path, std::unique_ptr<Asset> asset) { Registry()[std::move(path)] = std::move(asset); }
+void Resources::Put(std::string path, std::unique_ptr<Asset> asset) {
+    auto& slot = Registry()[std::move(path)];
+    if (slot) ++gGeneration;
+    slot = std::move(asset);
+}
 
 Asset* Resources::Find(std::string_view path) {
     auto& r = Registry();
@@ -20,7 +25,22 @@ Asset* Resources::Find(std::string_view path) {
     return it == r.end() ? nullptr : it->second.get();
 }
 
-void Resources::Clear() { Registry().clear(); }
+std::vector<Asset*> Resources::FindAll(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<Asset*> out;
+    auto& r = Registry();
+    for (auto it = r.lower_bound(prefix); it != r.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->second.get());
+    return out;
+}
+
+void Resources::Clear() {
+    Registry().clear();
+    ++gGeneration;
+}
+
+uint64_t Resources::generation() { return gGeneration; }
 
 std::string Resources::BaseName(const std::string& path) {
     size_t slash = path.find_last_of('/');

@@ -1,11 +1,13 @@
 #pragma once
 // Configuration assets and templates, found by resource path. The registry owns them for the whole run
 // (until Engine::Shutdown); callers keep plain pointers.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Math.h"
 
@@ -48,7 +50,19 @@ public:
         return dynamic_cast<T*>(Find(path));
     }
     static Asset* Find(std::string_view path);
+    // Every asset of type T directly or deeper under `folder` ("Audios" finds "Audios/Audio"), in path order.
+    template <class T>
+    static std::vector<T*> LoadAll(std::string_view folder) {
+        std::vector<T*> out;
+        for (Asset* a : FindAll(folder))
+            if (T* t = dynamic_cast<T*>(a)) out.push_back(t);
+        return out;
+    }
+    static std::vector<Asset*> FindAll(std::string_view folder);
     static void Clear();
+    // Changes whenever an asset may have been destroyed (Clear, or Add over an existing path), so that
+    // code caching asset pointers outside the registry can tell that its cache is stale.
+    static uint64_t generation();
 
 private:
     static void Put(std::string path, std::unique_ptr<Asset> asset);
@@ -57,6 +71,7 @@ private:
 
 // Builds a copy of the template named "<name>(Clone)" under `parent` (null: a scene root).
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The game's sounds, synthesised at start: one entry per sound id, in id order.
+//   0 music (played looped)   1 spawn   2 drop / button click   3 merge   4 coin   5 hammer hit
+//   6 hammer swing   7 switch carry   8 switch pick   9 boom   10 game over   11 warning
+//   12..16 celebrations of a new item of id 6..10
+#include <memory>
+
+#include "game/so/AudioSO.h"
+
+namespace Game {
+
+class SoundCatalogue {
+public:
+    static constexpr int kMusic = 0;
+    static constexpr int kDrop = 2;
+    static constexpr int kMerge = 3;
+    static constexpr int kHammer = 5;
+    static constexpr int kSwitch = 7;
+    static constexpr int kBoom = 9;
+    static constexpr int kGameOver = 10;
+    static constexpr int kFirstCelebration = 12;  // for item id 6; id + 6 in general
+    static constexpr int kCount = 17;
+
+    // A new catalogue with every clip made. Deterministic: the same samples every run.
+    static std::unique_ptr<AudioSO> Build();
+};
+
+}  // namespace Game
