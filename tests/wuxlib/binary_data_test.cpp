@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/Application.h"
+#include "core/Resources.h"
+#include "support/Fixture.h"
+#include "wuxlib/data/BinaryContainer.h"
+#include "wuxlib/data/BinaryDataManager.h"
+#include "wuxlib/data/DataManagerSample.h"
+#include "wuxlib/data/JsonTool.h"
+
+using WUXLib::BinaryDataManager;
+using WUXLib::JsonTool;
+using WUXLib::LocalData;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Board : WUXLib::BinaryData {
+    std::vector<int> ids;
+    std::string note = "constructed";
+    double best = 0;
+    void SetupDefault() override {
+        ids = {1, 2};
+        note = "default";
+    }
+    bool operator==(const Board& o) const { return ids == o.ids && note == o.note && best == o.best; }
+};
+WUX_JSON_FIELDS(Board, ids, note, best)
+
+struct Kinds {
+    int32_t i = 1;
+    uint8_t u = 1;
+    float f = 1;
+    bool b = false;
+    std::vector<int16_t> list;
+    Board nested;
+};
+WUX_JSON_FIELDS(Kinds, i, u, f, b, list, nested)
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+class BinaryDataTest : public testing_support::EngineTest {
+protected:
+    fs::path File(const std::string& name) { return dataDir / name; }
+};
+
+TEST(JsonToolTest, FormatJsonIndents) {
+    struct Case {
+        const char* what;
+        std::string in, out;
+    };
+    const std::vector<Case> cases = {
+        {"sample record", R"({"sampleBool":true,"sampleInt":10,"sampleString":"test"})",
+         "{\n    \"sampleBool\": true,\n    \"sampleInt\": 10,\n    \"sampleString\": \"test\"\n}"},
+        {"nested and empty", R"({"a":[],"b":{"c":1}})",
+         "{\n    \"a\": [\n        \n    ],\n    \"b\": {\n        \"c\": 1\n    }\n}"},
+        {"escaped quote keeps the text open", R"({"s":"a\",{b"})", "{\n    \"s\": \"a\\\",{b\"\n}"},
+        {"two backslashes end the text", R"({"s":"a\\","t":1})", "{\n    \"s\": \"a\\\\\",\n    \"t\": 1\n}"},
+        {"blanks are copied", "{ \"a\" :1}", "{\n     \"a\" : 1\n}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonTool::FormatJson(c.in), c.out) << c.what;
+}
+
+TEST(JsonToolTest, DeserializeKeepsConstructedValuesForAbsentFields) {
+    Board b = JsonTool::DeserializeObject<Board>("  {\n \"ids\" : [ 4 ] }");
+    EXPECT_EQ(b.ids, std::vector<int>{4});
+    EXPECT_EQ(b.note, "constructed");
+
+    Board out;
+    std::string error;
+    for (const char* bad : {"", "[1]", "{\"ids\":\"x\"}", "{\"note\":", "nul"}) {
+        EXPECT_FALSE(JsonTool::TryDeserializeObject(bad, out, error)) << bad;
+        EXPECT_EQ(out.note, "constructed") << bad;
+    }
+    EXPECT_THROW(JsonTool::DeserializeObject<Board>("{"), nlohmann::ordered_json::exception);
+    EXPECT_THROW(JsonTool::DeserializeObject<Board>("{\"best\":\"x\"}"), WUXLib::JsonMismatch);
+}
+
+TEST(JsonToolTest, ValuesMustFitTheirFields) {
+    struct Case {
+        const char* json;
+        bool reads;
+    };
+    const std::vector<Case> cases = {
+        {R"({"i":-7,"u":255,"f":2,"b":true,"list":[-3,4],"nested":{"ids":[1]}})", true},
+        {R"({"i":3.0})", true},
+        {R"({"i":2147483647})", true},
+        {R"({"i":2147483648})", false},
+        {R"({"i":-2147483649})", false},
+        {R"({"i":1e300})", false},
+        {R"({"i":2.5})", false},
+        {R"({"i":"5"})", false},
+        {R"({"i":true})", false},
+        {R"({"u":-1})", false},
+        {R"({"u":256})", false},
+        {R"({"f":1e39})", false},
+        {R"({"f":null})", true},
+        {R"({"b":1})", false},
+        {R"({"list":[1,70000]})", false},
+        {R"({"list":{}})", false},
+        {R"({"nested":[]})", false},
+        {R"({"nested":{"ids":[1.5]}})", false},
+    };
+    for (const auto& c : cases) {
+        Kinds k;
+        std::string error;
+        EXPECT_EQ(JsonTool::TryDeserializeObject(c.json, k, error), c.reads) << c.json << " " << error;
+    }
+    Kinds nan;
+    nan.f = std::numeric_limits<float>::quiet_NaN();
+    Kinds back;
+    std::string error;
+    ASSERT_TRUE(JsonTool::TryDeserializeObject(JsonTool::SerializeObject(nan), back, error)) << error;
+    EXPECT_TRUE(std::isnan(back.f));  // a NaN written as null reads back
+}
+
+TEST_F(BinaryDataTest, FirstLoadWritesTheDefaults) {
+    EXPECT_EQ(BinaryDataManager::PathFile("data.kelbo"),
+              engine::Application::persistentDataPath() + "/data.kelbo");
+    Board loaded = BinaryDataManager::LoadData<Board>("board.bin");
+    Board expected;
+    expected.SetupDefault();
+    EXPECT_EQ(loaded, expected);
+    ASSERT_TRUE(fs::exists(File("board.bin")));
+    std::string json, error;
+    ASSERT_TRUE(WUXLib::container::Read(ReadFile(File("board.bin")), json, error)) << error;
+    EXPECT_EQ(json, JsonTool::SerializeObject(expected));
+    EXPECT_NE(json.find("\n    \"ids\": [\n        1,\n        2\n    ]"), std::string::npos);  // indented
+}
+
+TEST_F(BinaryDataTest, SaveLoadRoundTripAndShorterSaveLeavesNoOldBytes) {
+    Board b;
+    b.ids.assign(100, 7);
+    b.note = std::string(500, 'n');
+    b.best = 1234.5;
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin"), b);
+
+    Board small;
+    small.note = "s";
+    ASSERT_TRUE(BinaryDataManager::SaveData(small, "board.bin"));
+    EXPECT_EQ(ReadFile(File("board.bin")), WUXLib::container::Write(JsonTool::SerializeObject(small)));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin"), small);
+    // The previous file is the backup.
+    std::string json, error;
+    ASSERT_TRUE(WUXLib::container::Read(ReadFile(File("board.bin.bak")), json, error));
+    EXPECT_EQ(json, JsonTool::SerializeObject(b));
+}
+
+TEST_F(BinaryDataTest, UnreadableFilesAreMovedAsideAndRecovered) {
+    const std::string good = WUXLib::container::Write(R"({"ids":[9],"note":"saved","best":0})");
+    std::string wrongRecord = good;
+    wrongRecord[0] = 0x05;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"oversized length", good.substr(0, good.size() - 12) + std::string("\xFF\xFF\xFF\x07", 4)},
+        {"wrong record", wrongRecord},
+        {"random bytes", std::string("\x13\x88\xFE\x00\x42\x42\x42\x01", 8)},
+        {"JSON that does not fit", WUXLib::container::Write(R"({"ids":"many"})")},
+        {"not JSON", WUXLib::container::Write("{\"ids\":[")},
+    };
+    for (bool withBackup : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (withBackup ? " with backup" : ""));
+            for (auto& e : fs::directory_iterator(dataDir)) fs::remove(e.path());
+            log->Clear();
+            WriteFile(File("board.bin"), c.bytes);
+            if (withBackup) WriteFile(File("board.bin.bak"), good);
+
+            Board loaded = BinaryDataManager::LoadData<Board>("board.bin");
+            if (withBackup) {
+                EXPECT_EQ(loaded.note, "saved");
+                EXPECT_FALSE(fs::exists(File("board.bin")));  // the next save writes it
+            } else {
+                EXPECT_EQ(loaded.note, "default");
+                std::string json, error;
+                EXPECT_TRUE(WUXLib::container::Read(ReadFile(File("board.bin")), json, error));
+            }
+            EXPECT_EQ(ReadFile(File("board.bin.unreadable")), c.bytes);  // kept aside, not overwritten
+            EXPECT_TRUE(log->Contains("unreadable", engine::LogLevel::Error));
+        }
+    }
+}
+
+TEST_F(BinaryDataTest, MissingFileWithABackupLoadsTheBackup) {
+    Board b;
+    b.note = "kept";
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    fs::rename(File("board.bin"), File("board.bin.bak"));  // a stop between the two renames of a save
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "kept");
+}
+
+TEST_F(BinaryDataTest, SampleManagerSavesOnPauseAndQuit) {
+    auto* sample = WUXLib::DataManagerSample::Instance();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample, WUXLib::DataManagerSample::Instance());
+    EXPECT_EQ(sample->localData().SampleInt(), 10);
+    EXPECT_TRUE(sample->localData().SampleBool());
+    EXPECT_EQ(sample->localData().SampleString(), "test");
+    EXPECT_TRUE(fs::exists(File("data.wux")));  // written at the first load
+
+    sample->localData().SetSampleInt(11);
+    engine::Application::NotifyPause(false);
+    EXPECT_TRUE(log->Contains("local data False"));
+    EXPECT_EQ(BinaryDataManager::LoadData<LocalData>("data.wux").SampleInt(), 10);
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(log->Contains("local data True"));
+    EXPECT_EQ(BinaryDataManager::LoadData<LocalData>("data.wux").SampleInt(), 11);
+
+    sample->localData().SetSampleInt(12);
+    engine::Application::Quit();
+    Frames(1);
+    EXPECT_EQ(BinaryDataManager::LoadData<LocalData>("data.wux").SampleInt(), 12);
+    EXPECT_TRUE(log->Contains("Save data"));
+}
+
+TEST_F(BinaryDataTest, JsonFilesGoUnderTheDataFolderOnly) {
+    EXPECT_TRUE(JsonTool::CreateJsonFile("/settings", "{\"a\": 1}"));
+    EXPECT_EQ(ReadFile(File("settings.json")), "{\"a\": 1}");
+    EXPECT_TRUE(JsonTool::SaveJson("/settings", "{}"));
+    EXPECT_EQ(ReadFile(File("settings.json")), "{}");
+    EXPECT_FALSE(JsonTool::SaveJson("/../escape", "{}"));
+    EXPECT_FALSE(fs::exists(dataDir.parent_path() / "escape.json"));
+}
+
+}  // namespace
