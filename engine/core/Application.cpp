@@ -15,6 +15,7 @@ Signal<> Application::quitting;
 
 namespace {
 std::string gDataPath;
+std::string gAssetsPath = PIBO_ASSETS_DIR;
 std::vector<std::string> gAllowedUrls;
 }  // namespace
 
@@ -40,6 +41,10 @@ void Application::SetPersistentDataPath(std::string path) {
     std::filesystem::create_directories(gDataPath, ec);
     if (ec) Log::Error("cannot create data folder " + gDataPath + ": " + ec.message());
 }
+
+const std::string& Application::assetsPath() { return gAssetsPath; }
+
+void Application::SetAssetsPath(std::string path) { gAssetsPath = std::move(path); }
 
 std::string Application::platform() {
 #if defined(__ANDROID__)

@@ -12,6 +12,10 @@ public:
     // Folder for save files (from --save-dir, else SDL's per-user folder). Created on first use.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // Folder of the configuration data read at start (the JSON files of assets/). Defaults to the source
+    // tree's assets folder; a packaged build sets its own.
+    static const std::string& assetsPath();
+    static void SetAssetsPath(std::string path);
 
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

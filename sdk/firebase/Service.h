@@ -1,0 +1,68 @@
+#pragma once
+// Internal: the state of the analytics and remote-configuration stand-in behind App, Analytics,
+// RemoteConfig and Control.
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "firebase/Control.h"
+
+namespace sdk::firebase::detail {
+
+class Service {
+public:
+    // The state; a main-thread call also plugs the stand-ins' pump into the engine.
+    static Service& Get();
+
+    void Record(Call call);
+    Future<DependencyStatus> CheckDependencies();
+    Future<void> SetDefaults(const std::map<std::string, DefaultValue>& defaults);
+    Future<void> Fetch(std::chrono::seconds cacheExpiration);
+    Future<bool> Activate();
+    ConfigValue GetValue(const std::string& key);
+    ConfigInfo info() const;
+    void LogEvent(std::string_view name, std::vector<Parameter> parameters);
+
+    void QueueDependencyStatus(DependencyStatus status);
+    void QueueFetch(FetchOutcome outcome);
+    void HoldActivation();
+    void CompleteActivation();
+    std::vector<Call> calls() const;
+    std::vector<LoggedEvent> loggedEvents() const;
+    void Reset();
+
+private:
+    Service();
+    // Runs `action` on the main thread at the start of the next frame, unless Reset comes first.
+    void Later(std::function<void()> action);
+    FetchOutcome DesktopFetch() const;
+    void EndFetch(const FetchOutcome& outcome, Promise<void> promise);
+    void EndActivation(Promise<bool> promise);
+    void WriteLine(const std::string& line);
+
+    mutable std::mutex mutex_;
+    std::deque<DependencyStatus> statuses_;
+    std::deque<FetchOutcome> fetches_;
+    std::vector<Call> calls_;
+    std::vector<LoggedEvent> events_;
+    std::map<std::string, std::string> defaults_;
+    std::map<std::string, std::string> fetched_;
+    bool fetchedWaiting_ = false;  // fetched values not yet activated
+    std::map<std::string, std::string> active_;
+    ConfigInfo info_;
+    bool activationHeld_ = false;
+    std::vector<Promise<bool>> heldActivations_;
+    unsigned generation_ = 0;
+
+    std::mutex fileMutex_;
+    std::ofstream file_;
+    std::string filePath_;
+    bool writeWarned_ = false;
+};
+
+}  // namespace sdk::firebase::detail
