@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Options {
     std::string screenshot;
     int width = 720;
     int height = 1280;
+    engine::SafeAreaInsets safeArea;
     bool listScenes = false;
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };
@@ -38,6 +40,7 @@ const char* kUsage =
     "  --list-scenes        print the registered scenes and exit\n"
     "  --screenshot FILE    write the last frame as a PNG\n"
     "  --geometry WxH       logical screen size in pixels (default: 720x1280)\n"
+    "  --safe-area INSETS   simulated safe-area insets in pixels: TOP,BOTTOM[,LEFT,RIGHT]\n"
     "  --log-level LEVEL    info, warning, error or none (default: info)\n";
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -93,6 +96,9 @@ Options Parse(int argc, char** argv) {
                 Fail("--geometry takes WIDTHxHEIGHT, each from 64 to 8192");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (arg == "--safe-area") {
+            if (!engine::Screen::ParseSafeAreaInsets(value(), o.safeArea))
+                Fail("--safe-area takes TOP,BOTTOM or TOP,BOTTOM,LEFT,RIGHT in pixels, none negative");
         } else if (arg == "--log-level") {
             if (!engine::Log::ParseLevel(value(), o.logLevel))
                 Fail("--log-level takes info, warning, error or none");
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
     po.width = o.width;
     po.height = o.height;
     engine::Platform::Install(po);
+    engine::Screen::SetSafeAreaInsets(o.safeArea);
     engine::SceneManager::LoadScene(first);
     engine::Engine::Run(o.frames);
     int status = 0;

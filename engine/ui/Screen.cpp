@@ -1,5 +1,7 @@
 #include "ui/Screen.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -24,7 +26,15 @@ ScreenOrientation Screen::orientation() {
 
 void Screen::SetResolution(int width, int height) { Graphics::SetScreenSize(width, height); }
 
-void Screen::SetDpi(float dpi) { dpi_ = dpi > 0 ? dpi : kDefaultDpi; }
+float Screen::dpi() {
+    if (dpi_ > 0) return dpi_;
+    float display = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &display, nullptr, nullptr) == 0 && display > 0)
+        return display;
+    return kDefaultDpi;
+}
+
+void Screen::SetDpi(float dpi) { dpi_ = std::isfinite(dpi) && dpi > 0 ? dpi : 0; }
 
 void Screen::SetSafeAreaInsets(SafeAreaInsets insets) {
     auto clean = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
@@ -58,7 +68,7 @@ bool Screen::ParseSafeAreaInsets(std::string_view text, SafeAreaInsets& out) {
 
 void Screen::Reset() {
     Graphics::SetScreenSize(kDefaultWidth, kDefaultHeight);
-    dpi_ = kDefaultDpi;
+    dpi_ = 0;
     insets_ = {};
 }
 

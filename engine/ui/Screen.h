@@ -33,7 +33,8 @@ public:
 
     static int width();
     static int height();
-    static float dpi() { return dpi_; }
+    // The density set by SetDpi, else the display's, else kDefaultDpi.
+    static float dpi();
     // The whole screen less the insets, clamped to the screen.
     static Rect safeArea();
     // Portrait while the screen is taller than wide, else LandscapeLeft.
@@ -41,6 +42,7 @@ public:
 
     // Platform side. Sizes below 1 become 1.
     static void SetResolution(int width, int height);
+    // 0 or less: use the display's density.
     static void SetDpi(float dpi);
     static void SetSafeAreaInsets(SafeAreaInsets insets);
     static SafeAreaInsets safeAreaInsets() { return insets_; }
@@ -51,7 +53,7 @@ public:
     static void Reset();
 
 private:
-    static inline float dpi_ = kDefaultDpi;
+    static inline float dpi_ = 0;
     static inline SafeAreaInsets insets_{};
 };
 

@@ -106,6 +106,7 @@ void UiModule::Draw(Painter& painter) {
         graphics_.clear();
         CollectGraphics(*canvas, graphics_);
         for (Graphic* g : graphics_) {
+            if (g->drawColor().a <= 0) continue;  // a clear backdrop only blocks touches
             mesh_.Clear();
             g->PopulateMesh(mesh_);
             if (mesh_.empty()) continue;

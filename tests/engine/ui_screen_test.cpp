@@ -40,6 +40,15 @@ TEST_F(ScreenTest, SafeAreaIsTheScreenLessTheInsets) {
     EXPECT_EQ(Screen::safeAreaInsets(), (SafeAreaInsets{0, 0, 0, 30}));
 }
 
+TEST_F(ScreenTest, DensityIsTheConfiguredOneOrTheDisplays) {
+    const float display = Screen::dpi();
+    EXPECT_GT(display, 0);
+    Screen::SetDpi(420);
+    EXPECT_EQ(Screen::dpi(), 420);
+    Screen::SetDpi(NAN);  // back to the display's
+    EXPECT_EQ(Screen::dpi(), display);
+}
+
 TEST_F(ScreenTest, OrientationFollowsTheShape) {
     Screen::SetResolution(720, 1280);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
