@@ -74,12 +74,12 @@ void Pump::Shutdown() {
         hooks = resetHooks_;
         timers_.clear();
         now_ = 0;
-        installed_ = false;
     }
     for (auto* thread : threads) thread->Stop();
     Overlay::Get().Close();
     Strips::Get().Clear();
     for (auto& hook : hooks) hook();
+    installed_ = false;  // the engine drops its subsystems now; the next use installs the pump again
 }
 
 }  // namespace sdk

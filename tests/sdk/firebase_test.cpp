@@ -275,7 +275,8 @@ TEST_F(FirebaseTest, AnalyticsLinesAreValidJsonWithTypedParametersInOrder) {
     EXPECT_EQ(p["power"], "");
     EXPECT_TRUE(p["value"].is_number_float());
     EXPECT_DOUBLE_EQ(p["value"].get<double>(), 0.0012);
-    EXPECT_EQ(p["reason"].get<std::string>(), "code \"x\"\n\tbad \xEF\xBF\xBD\xEF\xBF\xBD") << "bad bytes replaced";
+    EXPECT_EQ(p["reason"].get<std::string>(), "code \"x\"\n\tbad \xEF\xBF\xBD\xEF\xBF\xBD")
+        << "bad bytes replaced";
     EXPECT_EQ(lines[1]["params"]["round"], 4);
     EXPECT_TRUE(log->Contains("without a name", engine::LogLevel::Warning));
 
