@@ -16,6 +16,12 @@ void TweenSystem::Install() {
     Engine::AddSubsystem(this);
 }
 
+void TweenSystem::Reserve(size_t count) {
+    slots_.reserve(count);
+    freeSlots_.reserve(count);
+    running_.reserve(count);
+}
+
 void TweenSystem::Adopt(std::unique_ptr<Core> core) {
     Install();
     uint32_t slot;

@@ -17,6 +17,9 @@ public:
     // Plugs the system into the frame loop (again after an Engine::Shutdown). Idempotent.
     void Install();
 
+    // Room for `count` tweens and sequences before the system's storage has to grow.
+    void Reserve(size_t count);
+
     // A new core of kind C, owned by the system; installs the system if needed.
     template <class C>
     C* Make() {

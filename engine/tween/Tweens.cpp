@@ -1,5 +1,7 @@
 #include "tween/Tweens.h"
 
+#include <algorithm>
+
 #include "core/GameObject.h"
 #include "core/Transform.h"
 #include "render/Camera.h"
@@ -79,6 +81,10 @@ bool TargetIs(const Core& c, const Object& target, const GameObject* asObject) {
 }  // namespace
 
 void Tweens::Install() { System().Install(); }
+
+void Tweens::SetCapacity(int tweens, int sequences) {
+    System().Reserve(static_cast<size_t>(std::max(tweens, 0)) + static_cast<size_t>(std::max(sequences, 0)));
+}
 
 Tween Tweens::Move(Transform& t, Vector3 end, float duration) {
     return Value<Vector3>(

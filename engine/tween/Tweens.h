@@ -6,6 +6,12 @@
 // Ownership: the tween system owns every tween; a target is held by weak handle, so destroying it
 // simply ends its tweens. The system plugs itself into the frame loop on first use (or Install()), and
 // Engine::Shutdown drops every tween. Main thread only.
+//
+// Properties of other modules (UI anchored positions, fill amounts, group alphas, rect sizes, typed
+// texts) tween through To, Fade and Text with their component as the target, which makes capturing the
+// component itself in the getter and setter safe:
+//   Tweens::To(image, [image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); },
+//              1.0f, 0.3f);
 #include <functional>
 #include <string>
 
@@ -23,6 +29,9 @@ class Tweens {
 public:
     // Plugs the tween system into the frame loop; called by the first tween made, if not before.
     static void Install();
+    // Room for this many tweens and sequences at once before the system's storage grows (it still
+    // grows past it when needed), so that a busy screen allocates nothing.
+    static void SetCapacity(int tweens, int sequences);
 
     // Position, world or local, whole or one axis.
     static Tween Move(Transform& transform, Vector3 end, float duration);

@@ -124,6 +124,26 @@ TEST_F(TweenSequenceTest, RestartLoopRewindsToTheStartValues) {
     EXPECT_EQ(marks.size(), 3u);  // the nested tween completes once per loop
 }
 
+TEST_F(TweenSequenceTest, EachLoopRunsItsEarlyItemsInTheFrameTheyAreDue) {
+    std::vector<long long> calls;
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(0.02f).AppendCallback([&] { calls.push_back(Time::frameCount()); });
+    s.Append(Of(a, 1, 0.43f, "a")).SetLoops(3);
+    Frames(15, 0.1f);
+    // Frames of 0.1 s; loops of 0.45 s begin inside frames 5 and 10, their callback due 0.02 s in.
+    EXPECT_EQ(calls, (std::vector<long long>{1, 5, 10}));
+}
+
+TEST_F(TweenSequenceTest, NestedTweenKeepsItsOwnLoops) {
+    Sequence s = Tweens::NewSequence();
+    s.Append(Of(a, 1, 0.25f, "a").SetLoops(2, LoopType::Yoyo)).AppendCallback([this] { Mark("after"); });
+    Frames(15);
+    EXPECT_EQ(a, 1.0f);
+    Frames(15);
+    EXPECT_EQ(a, 0.0f);  // back again: the yoyo's second pass
+    EXPECT_EQ(marks, (std::vector<std::string>{"a@30", "after@30"}));
+}
+
 TEST_F(TweenSequenceTest, KillingTheSequenceEndsItsTweensSilently) {
     Tween inner = Of(a, 1, 1, "a");
     inner.OnKill([this] { Mark("innerKill"); });
