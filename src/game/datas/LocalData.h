@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "wuxlib/data/BinaryData.h"
 
 namespace Game {
 
@@ -124,7 +125,7 @@ struct SettingData {
 
 // The whole record. A newly constructed record already holds the defaults, so fields missing from a
 // saved text keep them.
-class LocalData {
+class LocalData : public WUXLib::BinaryData {
 public:
     Game::ItemStatsData itemStatsData;
     Game::ScoreData score;
@@ -133,8 +134,7 @@ public:
     Game::SettingData settingData;
     bool isFirstPlay = false;  // set once the first-play tutorial has been offered
 
-    virtual ~LocalData() = default;
-    virtual void SetupDefault();
+    void SetupDefault() override;
 
     Game::ScoreData& Score() { return score; }
     Game::ItemStatsData& ItemStatsData() { return itemStatsData; }

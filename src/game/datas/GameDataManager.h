@@ -1,0 +1,44 @@
+#pragma once
+// Owner of the game's saved record: a configuration asset at "Game Data manager" that loads the record
+// from the save file (dataFileName, "data.kelbo", in the persistent data folder) on first use, repairs
+// values out of range, and saves it whenever the application goes to the background or quits.
+//
+//   Game::GameDataManager::Instance()->LocalData().settingData.IsVibrate
+//
+// A missing file is created with the defaults at once; an unreadable one is moved aside and the defaults
+// are used (see WUXLib::BinaryDataManager). The record lives for the run; references into it stay valid.
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "core/Resources.h"
+#include "game/datas/LocalData.h"
+
+namespace Game {
+
+class GameDataManager : public engine::Asset {
+public:
+    static constexpr const char* fileNameSO = "Game Data manager";
+
+    // The asset, set up on first use (also after the registry was cleared). When none is authored, one
+    // with the default file name is registered. Never null.
+    static GameDataManager* Instance();
+
+    std::string dataFileName = "data.kelbo";
+
+    Game::LocalData& LocalData() { return localData; }
+    // Logs "Save data" and writes the record. False (logged) when the file could not be written.
+    bool SaveLocalData();
+
+private:
+    static void Setup();
+    static void OnAppPause(bool paused);
+    static void OnAppQuit();
+
+    static inline GameDataManager* instance = nullptr;
+    static inline uint64_t instanceGeneration = 0;  // the registry's generation when `instance` was found
+    Game::LocalData localData;
+    bool loaded = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,142 @@
+// The saved record's owner: first run, saves on pause and quit, restarts, damaged values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/Application.h"
+#include "core/Engine.h"
+#include "core/Resources.h"
+#include "core/Scene.h"
+#include "game/datas/GameDataManager.h"
+#include "game/datas/LocalDataJson.h"
+#include "support/Fixture.h"
+#include "wuxlib/data/BinaryContainer.h"
+
+namespace {
+
+using Game::GameDataManager;
+using Game::LocalData;
+using Json = nlohmann::ordered_json;
+
+class GameDataManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::SceneManager::CreateScene("Game");
+    }
+    std::filesystem::path File() const { return dataDir / "data.kelbo"; }
+    // The JSON text inside the save file.
+    std::string StoredText() const {
+        std::ifstream in(File(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text, error;
+        EXPECT_TRUE(WUXLib::container::Read(bytes, text, error)) << error;
+        return text;
+    }
+    void Store(const std::string& json) const {
+        std::ofstream out(File(), std::ios::binary | std::ios::trunc);
+        out << WUXLib::container::Write(json);
+    }
+    // A fresh engine over the same data folder, as a restart of the application.
+    void Restart() {
+        engine::Engine::Shutdown();
+        engine::EngineOptions o;
+        o.headless = true;
+        o.saveDir = dataDir.string();
+        engine::Engine::Init(o);
+        engine::SceneManager::CreateScene("Game");
+    }
+};
+
+TEST_F(GameDataManagerTest, FreshInstallWritesTheDefaultsBeforeTheFirstRead) {
+    ASSERT_FALSE(std::filesystem::exists(File()));
+    LocalData& data = GameDataManager::Instance()->LocalData();
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    LocalData defaults;
+    defaults.SetupDefault();
+    EXPECT_EQ(Json(data).dump(), Json(defaults).dump());
+    const std::string text = StoredText();
+    EXPECT_EQ(Json::parse(text).dump(), Json(defaults).dump());
+    EXPECT_EQ(text.rfind("{\n    \"itemStatsData\": {", 0), 0u) << "stored indented:\n" << text;
+    EXPECT_TRUE(data.settingData.IsMusic && data.settingData.IsSound && data.settingData.IsVibrate);
+    EXPECT_TRUE(data.score.scores.empty());
+}
+
+TEST_F(GameDataManagerTest, SavesWhenPausedAndOnQuitButNotOnResume) {
+    LocalData& data = GameDataManager::Instance()->LocalData();
+    const std::string fresh = StoredText();
+
+    data.score.tempCurrentScore = 40;
+    engine::Application::NotifyPause(false);
+    EXPECT_EQ(StoredText(), fresh);
+    EXPECT_TRUE(log->Contains("local data False"));
+    EXPECT_FALSE(log->Contains("Save data"));
+
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(log->Contains("local data True"));
+    EXPECT_TRUE(log->Contains("Save data"));
+    EXPECT_EQ(Json::parse(StoredText())["score"]["tempCurrentScore"], 40);
+
+    data.currency.tool[1].Amount = 3;
+    engine::Application::Quit();
+    Frames(1);
+    EXPECT_EQ(Json::parse(StoredText())["currency"]["tool"][1]["Amount"], 3);
+}
+
+TEST_F(GameDataManagerTest, TheRecordSurvivesARestart) {
+    LocalData& data = GameDataManager::Instance()->LocalData();
+    data.score.tempCurrentScore = 77;
+    data.score.SetHighScore();
+    data.itemStatsData.SetItemPositionData(1, 6, {1.25f, -2, 0}, {0, 0, 45});
+    data.settingData.IsMusic = false;
+    data.isFirstPlay = true;
+    const std::string before = Json(data).dump();
+    engine::Application::NotifyPause(true);
+
+    Restart();
+    EXPECT_EQ(Json(GameDataManager::Instance()->LocalData()).dump(), before);
+}
+
+TEST_F(GameDataManagerTest, DamagedValuesAreRepairedAndTheFileStaysInPlace) {
+    Store(R"({"score":{"scores":[{"HighScore":5},{"HighScore":9},{"HighScore":1},{"HighScore":2},)"
+          R"({"HighScore":3},{"HighScore":4},{"HighScore":8}],"countItemNumbers":[{"Id":5,"Count":-4}]},)"
+          R"("currency":{"tool":[{"Amount":-1,"Type":0},{"Amount":2,"Type":1}]},)"
+          R"("itemStatsData":{"itemStats":[{"Id":1,"ItemId":14}]},"settingData":{"IsSound":false}})");
+    LocalData& data = GameDataManager::Instance()->LocalData();
+
+    EXPECT_EQ(data.score.scores.size(), 6u);
+    EXPECT_EQ(data.score.scores.front().HighScore, 9);
+    EXPECT_EQ(data.score.scores.back().HighScore, 2);
+    EXPECT_EQ(data.score.countItemNumbers[0].Count, 0);
+    EXPECT_EQ(data.score.countItemNumbers[5].Id, 10);
+    EXPECT_EQ(data.currency.tool[0].Amount, 0);
+    EXPECT_EQ(data.currency.tool[1].Amount, 2);
+    EXPECT_EQ(data.currency.tool[3].Type, Game::CurrencyType::BOOM);
+    EXPECT_TRUE(data.itemStatsData.itemStats.empty());
+    EXPECT_FALSE(data.settingData.IsSound) << "the readable values are kept";
+    EXPECT_GE(log->Count(engine::LogLevel::Warning), 5);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0) << "repaired, not rejected";
+    EXPECT_TRUE(std::filesystem::exists(File()));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "data.kelbo.unreadable"));
+
+    GameDataManager::Instance()->SaveLocalData();
+    Restart();
+    log->Clear();
+    EXPECT_EQ(GameDataManager::Instance()->LocalData().score.scores.size(), 6u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(GameDataManagerTest, AnAuthoredAssetNamesTheFile) {
+    auto asset = std::make_unique<GameDataManager>();
+    asset->dataFileName = "other.kelbo";
+    GameDataManager* authored = engine::Resources::Add(GameDataManager::fileNameSO, std::move(asset));
+    EXPECT_EQ(GameDataManager::Instance(), authored);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "other.kelbo"));
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_FALSE(log->Contains("No asset"));
+}
+
+}  // namespace
