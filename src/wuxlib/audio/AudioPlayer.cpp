@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "wuxlib/common/DDOL.h"
 #include "wuxlib/common/DelayCallMaster.h"
+#include "wuxlib/common/LoadSource.h"
 #include "wuxlib/loadscene/LoadSceneManager.h"
 
 namespace WUXLib {
@@ -26,7 +27,7 @@ AudioPlayer* AudioPlayer::Instance() {
 void AudioPlayer::Setup() {
     engine::Transform* host = &DDOL::Instance()->transform();
     engine::GameObject* go = nullptr;
-    if (auto* prefab = engine::Resources::Load<engine::Prefab>(TemplatePath)) {
+    if (auto* prefab = LoadSource::LoadObject<engine::Prefab>(TemplatePath)) {
         go = engine::Instantiate(*prefab, host);
     } else {
         engine::Log::Error(std::string("No template at \"") + TemplatePath +
@@ -44,7 +45,7 @@ void AudioPlayer::Setup() {
 void AudioPlayer::OnBeforeExitScene() {
     AudioPlayer* player = instance.Get();
     if (!player) return;
-    const auto* setting = engine::Resources::Load<AudioSetting>(AudioSetting::AssetName);
+    const auto* setting = LoadSource::LoadObject<AudioSetting>(AudioSetting::AssetName);
     if (!setting || setting->IsStopSoundOnLoadScene()) player->StopSoundList();
     if (!setting || setting->IsStopMusicOnLoadScene()) player->StopMusicList();
 }
