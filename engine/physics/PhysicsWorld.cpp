@@ -22,6 +22,16 @@ float PlaneAngle(const Quaternion& q) {
     return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
 }
 
+// A rotation about z alone, made directly (one sine and cosine).
+Quaternion ZRotation(float radians) { return {0, 0, std::sin(radians * 0.5f), std::cos(radians * 0.5f)}; }
+
+// Transform round trips (through parents) change the last bits; a pose within this is the same pose.
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
+bool Near(Vector3 a, Vector3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
+bool Near(const Quaternion& a, const Quaternion& b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z) && Near(a.w, b.w);
+}
+
 bool Finite(Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 b2BodyType ToB2(RigidbodyType2D type) {
@@ -274,10 +284,11 @@ Affine2 PhysicsWorld::ShapeMap(Collider2D& c) const {
     // Local placements from the collider up to (not including) the body's object, then that object's
     // scale: the body frame itself is the body object's position and angle.
     const Transform& bodyTransform = c.attachedBody_->transform();
+    const Vector3 s = bodyTransform.lossyScale();
+    if (&c.transform() == &bodyTransform) return Affine2::Scale(s.x, s.y);
     Affine2 m;
     for (const Transform* t = &c.transform(); t && t != &bodyTransform; t = t->parent())
         m = Affine2::OfLocal(*t) * m;
-    const Vector3 s = bodyTransform.lossyScale();
     return Affine2::Scale(s.x, s.y) * m;
 }
 
@@ -382,6 +393,19 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
     }
     UpdateSurface(c);
     Wake(*body);
+    // Resting bodies the new shape reaches would not notice it until something else woke them.
+    for (b2Fixture* f : c.fixtures_) WakeAround(*f);
+}
+
+void PhysicsWorld::WakeAround(b2Fixture& fixture) {
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            Wake(*f->GetBody());
+            return true;
+        }
+    } waker;
+    for (int i = 0; i < fixture.GetShape()->GetChildCount(); ++i)
+        world_->QueryAABB(&waker, fixture.GetAABB(i));
 }
 
 void PhysicsWorld::UpdateSurface(Collider2D& c) {
@@ -462,7 +486,7 @@ void PhysicsWorld::SyncIn() {
         const Transform& t = rb->transform();
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
-        if (p == rb->syncedPosition_ && q == rb->syncedRotation_) continue;
+        if (Near(p, rb->syncedPosition_) && Near(q, rb->syncedRotation_)) continue;
         rb->syncedPosition_ = p;
         rb->syncedRotation_ = q;
         if (!Finite(p)) continue;  // a broken Transform must not poison the world
@@ -476,7 +500,7 @@ void PhysicsWorld::SyncIn() {
             const Transform& t = c->transform();
             const Vector3 p = t.position();
             const Quaternion q = t.rotation();
-            if (p != c->syncedPosition_ || q != c->syncedRotation_) {
+            if (!Near(p, c->syncedPosition_) || !Near(q, c->syncedRotation_)) {
                 c->syncedPosition_ = p;
                 c->syncedRotation_ = q;
                 if (Finite(p)) c->ownBody_->SetTransform({p.x, p.y}, PlaneAngle(q));
@@ -504,10 +528,11 @@ void PhysicsWorld::SyncOut() {
         // that falls asleep in this step.
         if (rb->writtenPosition_ == Vector2{p.x, p.y} && rb->writtenAngle_ == angle) continue;
         Transform& t = rb->transform();
-        t.SetPosition({p.x, p.y, t.position().z});
-        t.SetRotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
-        rb->syncedPosition_ = t.position();
-        rb->syncedRotation_ = t.rotation();
+        // What SyncIn compares with next time: the pose meant, not the rounded one read back.
+        rb->syncedPosition_ = {p.x, p.y, rb->syncedPosition_.z};
+        rb->syncedRotation_ = ZRotation(angle);
+        t.SetPosition(rb->syncedPosition_);
+        t.SetRotation(rb->syncedRotation_);
         rb->writtenPosition_ = {p.x, p.y};
         rb->writtenAngle_ = angle;
     }

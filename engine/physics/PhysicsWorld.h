@@ -65,6 +65,7 @@ private:
     void Attach(Collider2D& collider, Rigidbody2D* body);
     void BuildFixtures(Collider2D& collider, const Affine2& map);
     void UpdateSurface(Collider2D& collider);
+    void WakeAround(b2Fixture& fixture);
     void ApplyMass(Rigidbody2D& body);
     void ApplyPendingMotion(Rigidbody2D& body);
     Rigidbody2D* NearestBody(Collider2D& collider) const;

@@ -76,6 +76,33 @@ bool Triangulate(const std::vector<Vector2>& p, float eps, std::vector<std::vect
     return true;
 }
 
+// Segments ab and cd share a point (touching counts).
+bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    auto side = [](float v) { return (v > 0) - (v < 0); };
+    const int d1 = side(Cross(a, b, c)), d2 = side(Cross(a, b, d)), d3 = side(Cross(c, d, a)),
+              d4 = side(Cross(c, d, b));
+    if (d1 != d2 && d3 != d4 && d1 * d2 <= 0 && d3 * d4 <= 0) {
+        if (d1 != 0 || d2 != 0) return true;
+    }
+    auto within = [](Vector2 p, Vector2 q, Vector2 r) {  // r on the segment pq, given collinear
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && within(a, b, c)) || (d2 == 0 && within(a, b, d)) || (d3 == 0 && within(c, d, a)) ||
+           (d4 == 0 && within(c, d, b));
+}
+
+// True when two edges that are not neighbours meet.
+bool CrossesItself(const std::vector<Vector2>& p) {
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (SegmentsMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 bool IsConvex(const std::vector<int>& poly, const std::vector<Vector2>& p, float eps) {
     const size_t n = poly.size();
     for (size_t i = 0; i < n; ++i)
@@ -158,19 +185,20 @@ bool SplitIntoConvexPieces(const std::vector<Vector2>& outline, std::vector<Shap
     while (p.size() > 1 && (p.front() - p.back()).sqrMagnitude() < weld2) p.pop_back();
     if (p.size() < 3) return true;  // nothing with an area: no pieces, but nothing wrong either
 
+    const bool simple = !CrossesItself(p);
     const float area = SignedArea(p);
     const float eps = AreaEpsilon(p);
-    if (std::fabs(area) <= eps) return true;
+    if (std::fabs(area) <= eps) return simple;
     if (area < 0) std::reverse(p.begin(), p.end());
 
     std::vector<int> all(p.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
     std::vector<std::vector<int>> polys;
-    bool simple = true;
-    if (p.size() <= static_cast<size_t>(ShapePiece::kMaxVertices) && IsConvex(all, p, eps)) {
+    bool clipped = true;
+    if (simple && p.size() <= static_cast<size_t>(ShapePiece::kMaxVertices) && IsConvex(all, p, eps)) {
         polys.push_back(all);
     } else {
-        simple = Triangulate(p, eps, polys);
+        clipped = Triangulate(p, eps, polys);
         // Greedy merging of neighbours while the union stays convex (few pieces, each within the limit).
         std::vector<int> merged;
         for (bool changed = true; changed;) {
@@ -190,7 +218,7 @@ bool SplitIntoConvexPieces(const std::vector<Vector2>& outline, std::vector<Shap
         ShapePiece piece;
         if (MakePolygonPiece(pts, static_cast<int>(poly.size()), piece)) out.push_back(piece);
     }
-    return simple;
+    return simple && clipped;
 }
 
 }  // namespace engine
