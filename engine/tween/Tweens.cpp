@@ -8,6 +8,10 @@
 #include "render/SpriteRenderer.h"
 #include "tween/TweenKinds.h"
 #include "tween/TweenSystem.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace engine {
 
@@ -148,6 +152,54 @@ Tween Tweens::OrthoSize(Camera& camera, float end, float duration) {
         [&camera](const float& s) { camera.SetOrthographicSize(s); }, end, duration);
 }
 
+Tween Tweens::AnchorMove(RectTransform& r, Vector2 end, float duration) {
+    return Value<Vector2>(
+        &r, [&r] { return r.anchoredPosition(); }, [&r](const Vector2& p) { r.SetAnchoredPosition(p); }, end,
+        duration);
+}
+Tween Tweens::AnchorMoveX(RectTransform& r, float end, float duration) {
+    return Value<float>(
+        &r, [&r] { return r.anchoredPosition().x; },
+        [&r](const float& x) {
+            r.SetAnchoredPosition({x, r.anchoredPosition().y});
+        },
+        end, duration);
+}
+Tween Tweens::AnchorMoveY(RectTransform& r, float end, float duration) {
+    return Value<float>(
+        &r, [&r] { return r.anchoredPosition().y; },
+        [&r](const float& y) {
+            r.SetAnchoredPosition({r.anchoredPosition().x, y});
+        },
+        end, duration);
+}
+Tween Tweens::Resize(RectTransform& r, Vector2 size, float duration) {
+    return Value<Vector2>(
+        &r, [&r] { return r.sizeDelta(); }, [&r](const Vector2& s) { r.SetSizeDelta(s); }, size, duration);
+}
+Tween Tweens::ToColor(Graphic& g, Color end, float duration) {
+    return Value<Color>(
+        &g, [&g] { return g.color(); }, [&g](const Color& c) { g.SetColor(c); }, end, duration);
+}
+Tween Tweens::Fade(Graphic& g, float end, float duration) {
+    return Fade(
+        &g, [&g] { return g.color(); }, [&g](Color c) { g.SetColor(c); }, end, duration);
+}
+Tween Tweens::Fade(CanvasGroup& group, float end, float duration) {
+    return Value<float>(
+        &group, [&group] { return group.alpha(); }, [&group](const float& a) { group.SetAlpha(a); }, end,
+        duration);
+}
+Tween Tweens::Fill(Image& image, float end, float duration) {
+    return Value<float>(
+        &image, [&image] { return image.fillAmount(); }, [&image](const float& f) { image.SetFillAmount(f); },
+        end, duration);
+}
+Tween Tweens::TypeText(engine::Text& text, std::string shown, float duration) {
+    return TypeText(
+        &text, [&text](const std::string& s) { text.SetText(s); }, std::move(shown), duration);
+}
+
 Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
     return To(nullptr, std::move(g), std::move(s), end, duration);
 }
@@ -189,8 +241,8 @@ Tween Tweens::Fade(const Object* target, std::function<Color()> getter, std::fun
         duration);
 }
 
-Tween Tweens::Text(const Object* target, std::function<void(const std::string&)> setter, std::string text,
-                   float duration) {
+Tween Tweens::TypeText(const Object* target, std::function<void(const std::string&)> setter, std::string text,
+                       float duration) {
     auto* c = Make<TextCore>(target, duration);
     c->setter = std::move(setter);
     c->SetText(std::move(text));

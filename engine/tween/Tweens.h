@@ -7,9 +7,8 @@
 // simply ends its tweens. The system plugs itself into the frame loop on first use (or Install()), and
 // Engine::Shutdown drops every tween. Main thread only.
 //
-// Properties of other modules (UI anchored positions, fill amounts, group alphas, rect sizes, typed
-// texts) tween through To, Fade and Text with their component as the target, which makes capturing the
-// component itself in the getter and setter safe:
+// Any other property tweens through To, Fade and TypeText with its component as the target, which makes
+// capturing the component itself in the getter and setter safe:
 //   Tweens::To(image, [image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); },
 //              1.0f, 0.3f);
 #include <functional>
@@ -24,6 +23,11 @@ namespace engine {
 class Transform;
 class SpriteRenderer;
 class Camera;
+class RectTransform;
+class Graphic;
+class Image;
+class Text;
+class CanvasGroup;
 
 class Tweens {
 public:
@@ -67,6 +71,18 @@ public:
     // A camera's orthographic size.
     static Tween OrthoSize(Camera& camera, float end, float duration);
 
+    // UI: anchored position (whole or one axis), rectangle size, colour and alpha of an image, raw image
+    // or text, alpha of a canvas group, fill amount of an image, typed text.
+    static Tween AnchorMove(RectTransform& rect, Vector2 end, float duration);
+    static Tween AnchorMoveX(RectTransform& rect, float end, float duration);
+    static Tween AnchorMoveY(RectTransform& rect, float end, float duration);
+    static Tween Resize(RectTransform& rect, Vector2 size, float duration);
+    static Tween ToColor(Graphic& graphic, Color end, float duration);
+    static Tween Fade(Graphic& graphic, float end, float duration);
+    static Tween Fade(CanvasGroup& group, float end, float duration);
+    static Tween Fill(Image& image, float end, float duration);
+    static Tween TypeText(engine::Text& text, std::string shown, float duration);
+
     // Any value through a getter and a setter. With a `target`, the tween ends silently once that
     // object is destroyed and the getter and setter are never called after; without one, they must stay
     // safe to call for the tween's whole life.
@@ -92,8 +108,8 @@ public:
                       float end, float duration);
     // Types `text` through `setter`, one more character at a time, over `duration` (linear unless an
     // ease is set); rich-text tags such as "<b>" appear whole and take no time.
-    static Tween Text(const Object* target, std::function<void(const std::string&)> setter, std::string text,
-                      float duration);
+    static Tween TypeText(const Object* target, std::function<void(const std::string&)> setter,
+                          std::string text, float duration);
 
     // An empty sequence to fill.
     static Sequence NewSequence();

@@ -9,6 +9,10 @@
 #include "render/SpriteRenderer.h"
 #include "support/Fixture.h"
 #include "tween/Tweens.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 using namespace engine;
 
@@ -240,7 +244,7 @@ TEST_F(TweenShortcutTest, TextIsTypedCharacterByCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::string shown = "unset";
-        Tween t = Tweens::Text(
+        Tween t = Tweens::TypeText(
             child, [&](const std::string& s) { shown = s; }, c.text, 1);
         for (const auto& expected : c.shown) {
             Frames(12);
@@ -275,6 +279,51 @@ TEST_F(TweenShortcutTest, SpriteColourAlphaAndCameraSize) {
     Object::DestroyImmediate(sprite);
     Frames(2);
     EXPECT_FALSE(t.IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenShortcutTest, UiRectanglesGraphicsGroupsAndTexts) {
+    auto* go = GameObject::Create<RectTransform>("panel");
+    auto& rect = static_cast<RectTransform&>(go->transform());
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetSizeDelta({100, 100});
+    auto* image = go->AddComponent<Image>();
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* label = GameObject::Create<RectTransform>("label", &rect)->AddComponent<engine::Text>();
+    image->SetColor({1, 1, 1, 1});
+    image->SetFillAmount(0);
+
+    Tweens::AnchorMove(rect, {40, 20}, 1).SetEase(Ease::Linear);
+    Tweens::Resize(rect, {200, 50}, 1).SetEase(Ease::Linear);
+    Tweens::Fade(*image, 0, 1).SetEase(Ease::Linear);
+    Tweens::Fade(*group, 0.5f, 1).SetEase(Ease::Linear);
+    Tweens::Fill(*image, 1, 1).SetEase(Ease::Linear);
+    Tweens::TypeText(*label, "abcd", 1);
+    Frames(30);
+    EXPECT_NEAR(rect.anchoredPosition().x, 20, 1e-3f);
+    EXPECT_NEAR(rect.sizeDelta().x, 150, 1e-3f);
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(group->alpha(), 0.75f, 1e-3f);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 1e-3f);
+    EXPECT_EQ(label->text(), "ab");
+    Frames(30);
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{40, 20}));
+    EXPECT_EQ(rect.sizeDelta(), (Vector2{200, 50}));
+    EXPECT_EQ(image->color(), (Color{1, 1, 1, 0}));
+    EXPECT_EQ(group->alpha(), 0.5f);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+    EXPECT_EQ(label->text(), "abcd");
+
+    Tweens::AnchorMoveX(rect, 0, 1).SetEase(Ease::Linear);
+    Tweens::AnchorMoveY(rect, 0, 0.5f).SetEase(Ease::Linear);
+    Tweens::ToColor(*image, Color{0, 0, 0, 1}, 0.5f);
+    Frames(30);
+    EXPECT_NEAR(rect.anchoredPosition().x, 20, 1e-3f);
+    EXPECT_EQ(rect.anchoredPosition().y, 0.0f);
+    EXPECT_EQ(image->color(), (Color{0, 0, 0, 1}));
 }
 
 }  // namespace
