@@ -8,8 +8,8 @@ namespace sdk::admob {
 
 namespace {
 float WidthPixels(const AdSize& size) {
-    return size.width == AdSize::kFullWidth ? DesktopScreen::kWidthPixels
-                                            : static_cast<float>(size.width) * DesktopScreen::kDensity;
+    return size.width == AdSize::kFullWidth ? DesktopScreen::widthPixels()
+                                            : static_cast<float>(size.width) * DesktopScreen::density();
 }
 }  // namespace
 
@@ -27,7 +27,7 @@ BannerView::BannerView(detail::MadeByNetwork, std::string adUnitId, AdSize size,
       size_(size),
       position_(position),
       widthPixels_(WidthPixels(size)),
-      heightPixels_(static_cast<float>(size.height) * DesktopScreen::kDensity) {}
+      heightPixels_(static_cast<float>(size.height) * DesktopScreen::density()) {}
 
 BannerView::~BannerView() { Strips::Get().Remove(strip_); }
 

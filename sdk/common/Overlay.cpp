@@ -1,6 +1,7 @@
 #include "common/Overlay.h"
 
 #include "core/Engine.h"
+#include "input/Input.h"
 
 namespace sdk {
 
@@ -13,6 +14,7 @@ bool Overlay::Open(std::string detail, std::function<void()> onClosed) {
     if (open_) return false;
     open_ = true;
     shown_ = 0;
+    pressed_ = false;
     detail_ = std::move(detail);
     onClosed_ = std::move(onClosed);
     engine::Engine::SetFrozen(true);
@@ -25,6 +27,16 @@ void Overlay::Skip() {
 
 void Overlay::Update(float realDeltaTime) {
     if (!open_) return;
+    // A click skips: a press made while the overlay is up, closed on its release, so that neither half
+    // reaches the game.
+    for (int i = 0; i < engine::Input::touchCount(); ++i) {
+        const auto phase = engine::Input::GetTouch(i).phase;
+        if (phase == engine::TouchPhase::Began) pressed_ = true;
+        if (pressed_ && (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled)) {
+            Finish();
+            return;
+        }
+    }
     shown_ += realDeltaTime;
     if (shown_ >= kSeconds - 1e-6) Finish();
 }

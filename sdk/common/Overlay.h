@@ -33,7 +33,8 @@ private:
     Overlay() = default;
     void Finish();
     bool open_ = false;
-    double shown_ = 0;  // real seconds it has been up
+    double shown_ = 0;      // real seconds it has been up
+    bool pressed_ = false;  // a press began while it was up
     std::string detail_;
     std::function<void()> onClosed_;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/CallbackThread.h"
+#include "common/DesktopDraw.h"
 #include "common/Overlay.h"
 #include "common/Strips.h"
 #include "core/Log.h"
@@ -24,6 +25,7 @@ void Pump::Install() {
     Pump& pump = Get();
     if (pump.installed_.exchange(true)) return;
     engine::Engine::AddSubsystem(&pump);
+    DesktopDraw::Install();
 }
 
 void Pump::After(float delay, std::function<void()> action) {
@@ -78,6 +80,7 @@ void Pump::Shutdown() {
     for (auto* thread : threads) thread->Stop();
     Overlay::Get().Close();
     Strips::Get().Clear();
+    DesktopDraw::Remove();
     for (auto& hook : hooks) hook();
     installed_ = false;  // the engine drops its subsystems now; the next use installs the pump again
 }

@@ -4,9 +4,9 @@
 
 namespace sdk {
 
-StripRect Strips::Strip::rect() const {
-    const float sw = DesktopScreen::kWidthPixels, sh = DesktopScreen::kHeightPixels;
-    StripRect r{0, 0, width, height};
+engine::Rect Strips::Strip::rect() const {
+    const float sw = DesktopScreen::widthPixels(), sh = DesktopScreen::heightPixels();
+    engine::Rect r{0, 0, width, height};
     switch (anchor) {
         case Anchor::TopLeft:
         case Anchor::CenterLeft:
@@ -28,7 +28,7 @@ StripRect Strips::Strip::rect() const {
         case Anchor::TopLeft:
         case Anchor::TopCenter:
         case Anchor::TopRight:
-            r.y = 0;
+            r.y = sh - height;
             break;
         case Anchor::CenterLeft:
         case Anchor::Centered:
@@ -38,7 +38,7 @@ StripRect Strips::Strip::rect() const {
         case Anchor::BottomLeft:
         case Anchor::BottomCenter:
         case Anchor::BottomRight:
-            r.y = sh - height;
+            r.y = 0;
             break;
     }
     return r;
@@ -51,7 +51,14 @@ Strips& Strips::Get() {
 
 Strips::Id Strips::Add(std::string label, Anchor anchor, float width, float height, bool visible) {
     std::lock_guard lock(mutex_);
-    strips_.push_back({++lastId_, std::move(label), anchor, width, height, visible, false});
+    Strip strip;
+    strip.id = ++lastId_;
+    strip.label = std::move(label);
+    strip.anchor = anchor;
+    strip.width = width;
+    strip.height = height;
+    strip.visible = visible;
+    strips_.push_back(std::move(strip));
     return lastId_;
 }
 
@@ -71,6 +78,12 @@ void Strips::SetFilled(Id id, bool filled) {
     std::lock_guard lock(mutex_);
     for (auto& s : strips_)
         if (s.id == id) s.filled = filled;
+}
+
+void Strips::SetBackground(Id id, engine::Color color) {
+    std::lock_guard lock(mutex_);
+    for (auto& s : strips_)
+        if (s.id == id) s.background = color;
 }
 
 void Strips::Remove(Id id) {

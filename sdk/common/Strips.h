@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "common/Screen.h"
+#include "core/Math.h"
 
 namespace sdk {
-
-struct StripRect {
-    float x = 0, y = 0, width = 0, height = 0;  // logical pixels, y down from the top edge
-};
 
 class Strips {
 public:
@@ -25,7 +22,9 @@ public:
         float width = 0, height = 0;
         bool visible = false;
         bool filled = false;  // an ad has arrived for the view
-        StripRect rect() const;
+        engine::Color background = engine::Color(0.12f, 0.12f, 0.14f, 1);
+        // Where it sits on the screen now: pixels, (0, 0) at the bottom-left.
+        engine::Rect rect() const;
     };
 
     static Strips& Get();
@@ -34,6 +33,7 @@ public:
     void SetLabel(Id id, std::string label);
     void SetVisible(Id id, bool visible);
     void SetFilled(Id id, bool filled);
+    void SetBackground(Id id, engine::Color color);
     void Remove(Id id);
     void Clear();
     // The strips to draw now: shown and filled, in the order the views were made.

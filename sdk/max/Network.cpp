@@ -174,10 +174,10 @@ void Network::CreateView(Format format, const std::string& adUnitId, AdViewPosit
         return;
     }
     const bool banner = format == Format::Banner;
-    const float width = banner ? DesktopScreen::kWidthPixels : 300 * DesktopScreen::kDensity;
+    const float width = banner ? DesktopScreen::widthPixels() : 300 * DesktopScreen::density();
     const float height =
-        banner ? DesktopScreen::AdaptiveBannerHeight(DesktopScreen::widthUnits()) * DesktopScreen::kDensity
-               : 250 * DesktopScreen::kDensity;
+        banner ? DesktopScreen::AdaptiveBannerHeight(DesktopScreen::widthUnits()) * DesktopScreen::density()
+               : 250 * DesktopScreen::density();
     const std::string label = std::string(Overlay::kTitle) + (banner ? "" : " (MREC)");
     const auto strip = Strips::Get().Add(label, static_cast<Anchor>(position), width, height, false);
     {
@@ -209,6 +209,15 @@ void Network::SetViewVisible(Format format, const std::string& adUnitId, bool vi
         return;
     }
     Strips::Get().SetVisible(it->second.strip, visible);
+}
+
+void Network::SetViewBackground(Format format, const std::string& adUnitId, engine::Color color) {
+    auto call = Call::Of("SetBackgroundColor", format, adUnitId);
+    call.color = color;
+    Record(std::move(call));
+    std::lock_guard lock(mutex_);
+    if (auto it = units_.find({format, adUnitId}); it != units_.end())
+        Strips::Get().SetBackground(it->second.strip, color);
 }
 
 void Network::Deliver(Format format, const std::string& adUnitId, std::vector<AdEvent> events, float delay) {

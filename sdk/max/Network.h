@@ -27,6 +27,7 @@ public:
     void Show(Format format, const std::string& adUnitId);
     void CreateView(Format format, const std::string& adUnitId, AdViewPosition position);
     void SetViewVisible(Format format, const std::string& adUnitId, bool visible);
+    void SetViewBackground(Format format, const std::string& adUnitId, engine::Color color);
 
     void QueueLoad(Format format, LoadOutcome outcome);
     void QueueShow(Format format, std::vector<AdEvent> events);

@@ -41,8 +41,7 @@ void Sdk::CreateBanner(const std::string& adUnitId, AdViewPosition position) {
     Network::Get().CreateView(Format::Banner, adUnitId, position);
 }
 void Sdk::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {
-    Network::Get().Record(
-        {"SetBackgroundColor", Format::Banner, adUnitId, {}, AdViewPosition::BottomCenter, color});
+    Network::Get().SetViewBackground(Format::Banner, adUnitId, color);
 }
 void Sdk::StartBannerAutoRefresh(const std::string& adUnitId) {
     Network::Get().Record(Call::Of("StartAutoRefresh", Format::Banner, adUnitId));

@@ -17,6 +17,7 @@
 #include "core/Engine.h"
 #include "core/Time.h"
 #include "support/Fixture.h"
+#include "ui/Screen.h"
 
 using namespace sdk::admob;
 
@@ -277,8 +278,8 @@ TEST_F(AdmobTest, BannerViewFollowsItsScriptAndDrawsOnlyWhileShownAndFilled) {
     auto size = AdSize::CurrentOrientationAnchoredAdaptive(AdSize::kFullWidth);
     auto view = BannerView::Create("banner", size, AdPosition::Bottom);
     ASSERT_TRUE(view);
-    EXPECT_FLOAT_EQ(view->widthInPixels(), sdk::DesktopScreen::kWidthPixels);
-    EXPECT_FLOAT_EQ(view->heightInPixels(), size.height * sdk::DesktopScreen::kDensity);
+    EXPECT_FLOAT_EQ(view->widthInPixels(), sdk::DesktopScreen::widthPixels());
+    EXPECT_FLOAT_EQ(view->heightInPixels(), size.height * sdk::DesktopScreen::density());
     Seen seen;
     view->SetLoadedHandler([&] { seen.Add("loaded"); });
     view->SetFailedToLoadHandler([&](const AdError& e) { seen.Add("failed " + e.message); });
@@ -299,7 +300,7 @@ TEST_F(AdmobTest, BannerViewFollowsItsScriptAndDrawsOnlyWhileShownAndFilled) {
     auto drawn = sdk::Strips::Get().drawn();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_NE(drawn[0].label.find("collapsible"), std::string::npos);
-    EXPECT_FLOAT_EQ(drawn[0].rect().y + drawn[0].rect().height, sdk::DesktopScreen::kHeightPixels);
+    EXPECT_FLOAT_EQ(drawn[0].rect().y, 0) << "at the bottom edge";
 
     view->Hide();
     EXPECT_TRUE(sdk::Strips::Get().drawn().empty());
@@ -327,7 +328,33 @@ TEST_F(AdmobTest, DesktopBannerFillsAfterTheDelayAndPays) {
     EXPECT_EQ(seen.list(), (std::vector<std::string>{"loaded", "paid"}));
     auto drawn = sdk::Strips::Get().drawn();
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_FLOAT_EQ(drawn[0].rect().y, 0);
+    EXPECT_FLOAT_EQ(drawn[0].rect().yMax(), sdk::DesktopScreen::heightPixels()) << "at the top edge";
+}
+
+TEST_F(AdmobTest, BannerSizesFollowTheScreenDensity) {
+    struct Case {
+        float dpi;
+        int width;
+        AdSize size;
+        float widthPixels, heightPixels;
+    };
+    // The logical screen is 720 pixels wide: 360 units at 320 dpi, 720 at 160.
+    const Case cases[] = {
+        {320, AdSize::kFullWidth, {AdSize::kFullWidth, 54}, 720, 108},
+        {160, AdSize::kFullWidth, {AdSize::kFullWidth, 90}, 720, 90},
+        {320, 320, {320, 50}, 640, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        engine::Screen::SetDpi(c.dpi);
+        const auto size = AdSize::CurrentOrientationAnchoredAdaptive(c.width);
+        EXPECT_EQ(size, c.size);
+        auto view = BannerView::Create("banner", size, AdPosition::Bottom);
+        EXPECT_FLOAT_EQ(view->widthInPixels(), c.widthPixels);
+        EXPECT_FLOAT_EQ(view->heightInPixels(), c.heightPixels);
+        view->Destroy();
+    }
+    engine::Screen::Reset();
 }
 
 TEST_F(AdmobTest, ABannerAtAnUnknownPositionIsRefused) {

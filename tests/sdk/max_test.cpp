@@ -243,8 +243,9 @@ TEST_F(MaxTest, ViewsLoadAtCreationAndDrawWhileShown) {
     Sdk::ShowBanner("b");
     auto drawn = sdk::Strips::Get().drawn();
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_FLOAT_EQ(drawn[0].rect().y + drawn[0].rect().height, sdk::DesktopScreen::kHeightPixels);
-    EXPECT_FLOAT_EQ(drawn[0].height, Sdk::GetAdaptiveBannerHeight() * sdk::DesktopScreen::kDensity);
+    EXPECT_FLOAT_EQ(drawn[0].rect().y, 0) << "at the bottom edge";
+    EXPECT_FLOAT_EQ(drawn[0].height, Sdk::GetAdaptiveBannerHeight() * sdk::DesktopScreen::density());
+    EXPECT_EQ(drawn[0].background, engine::Color::black());
     Sdk::HideBanner("b");
     EXPECT_TRUE(sdk::Strips::Get().drawn().empty());
     Sdk::ShowMRec("m");
