@@ -103,6 +103,21 @@ TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesDownTheSubtree) {
     EXPECT_NEAR(inner->drawColor().a, 0.8f, 1e-5f);
 }
 
+TEST_F(UiDrawTest, ANestedCanvasDrawsOnceAsPartOfItsRoot) {
+    Canvas* root = MakeCanvas("Root", 0);
+    auto* inner = engine::GameObject::Create<engine::RectTransform>("Inner", &root->transform());
+    inner->AddComponent<Canvas>()->SetSortingOrder(50);  // not a root: its order does not lift it
+    auto* innerRect = dynamic_cast<engine::RectTransform*>(&inner->transform());
+    innerRect->SetAnchorMin({0, 0});
+    innerRect->SetAnchorMax({1, 1});
+    innerRect->SetSizeDelta({0, 0});
+    Box(inner->GetComponent<Canvas>(), "half red", {0, 0}, {200, 200}, Color(1, 0, 0, 0.5f));
+    Box(root, "blue above", {100, 0}, {200, 200}, kBlue);
+    Render();
+    EXPECT_TRUE(Near(FramePixel(300, 640), Color::Lerp(kBackground, kRed, 0.5f)));  // blended once
+    EXPECT_TRUE(Near(FramePixel(400, 640), kBlue));  // drawn in hierarchy order within the root
+}
+
 TEST_F(UiDrawTest, ACameraCanvasDrawsWhereAnOverlayWould) {
     for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
         Canvas* canvas = MakeCanvas();
