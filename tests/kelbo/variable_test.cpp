@@ -231,6 +231,20 @@ TEST_F(VariableTest, ObjectValuesCompareSafelyWithNullAndDestroyedObjects) {
     EXPECT_EQ(v->Value().Get(), nullptr);
 }
 
+TEST_F(VariableTest, SoundClipsCompareByIdentity) {
+    auto* v = Make<AudioClipVariable>("vars/music");
+    int changes = 0;
+    v->AddListener(WUXLib::Callback<const std::shared_ptr<engine::AudioClip>&>([&](auto&) { ++changes; }));
+    auto clip = engine::AudioClip::Create("theme", std::vector<float>(8, 0.0f));
+    v->Value(clip);
+    v->Value(clip);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(v->ToString(), "theme");
+    v->Value(nullptr);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(v->ToString(), "null");
+}
+
 TEST_F(VariableTest, SceneVariableIsAlwaysReadOnlyAndObjectsAreNotStored) {
     auto* scene = Make<SceneVariable>("vars/scene");
     scene->SetAuthoredValue({"GamePlay", 2, true});

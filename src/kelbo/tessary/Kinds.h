@@ -4,9 +4,11 @@
 // KindTraits for it (the primary template serves any kind with ==: not clampable, not storable).
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/AudioClip.h"
 #include "core/GameObject.h"
 #include "core/Math.h"
 #include "core/Object.h"
@@ -169,6 +171,19 @@ struct KindTraits<engine::Handle<engine::GameObject>> : ObjectKind<engine::GameO
 template <>
 struct KindTraits<engine::Handle<engine::Object>> : ObjectKind<engine::Object> {
     static constexpr const char* name = "Object";
+};
+
+// Sound clips are shared by whoever plays them; compared by identity.
+template <>
+struct KindTraits<std::shared_ptr<engine::AudioClip>> {
+    static constexpr const char* name = "AudioClip";
+    static bool Equal(const std::shared_ptr<engine::AudioClip>& a,
+                      const std::shared_ptr<engine::AudioClip>& b) {
+        return a == b;
+    }
+    static std::string Text(const std::shared_ptr<engine::AudioClip>& v) { return v ? v->name() : "null"; }
+    static constexpr bool clampable = false;
+    static constexpr bool storable = false;
 };
 
 template <>

@@ -3,6 +3,7 @@
 // game-event listener. To add a kind elsewhere, specialise KindTraits (kelbo/tessary/Kinds.h) and declare
 // the same aliases.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/GameObject.h"
@@ -44,6 +45,7 @@ KELBO_VALUE_KIND(Quaternion, engine::Quaternion)
 KELBO_VALUE_KIND(Color, engine::Color)
 KELBO_VALUE_KIND(GameObject, engine::Handle<engine::GameObject>)
 KELBO_VALUE_KIND(Object, engine::Handle<engine::Object>)
+KELBO_VALUE_KIND(AudioClip, std::shared_ptr<engine::AudioClip>)
 
 KELBO_EVENT_KIND(Bool, bool)
 KELBO_EVENT_KIND(Byte, uint8_t)
@@ -63,6 +65,7 @@ KELBO_EVENT_KIND(Vector3, engine::Vector3)
 KELBO_EVENT_KIND(Quaternion, engine::Quaternion)
 KELBO_EVENT_KIND(GameObject, engine::Handle<engine::GameObject>)
 KELBO_EVENT_KIND(Object, engine::Handle<engine::Object>)
+KELBO_EVENT_KIND(AudioClip, std::shared_ptr<engine::AudioClip>)
 
 #undef KELBO_VALUE_KIND
 #undef KELBO_EVENT_KIND
