@@ -113,7 +113,7 @@ void EventSystem::Process(std::span<const PointerSample> samples) {
     std::vector<int> missing;
     for (auto& [id, data] : pointers_)
         if (std::none_of(samples.begin(), samples.end(),
-                         [id](const PointerSample& s) { return s.pointerId == id; }))
+                         [id = id](const PointerSample& s) { return s.pointerId == id; }))
             missing.push_back(id);
     for (int id : missing) {
         auto it = pointers_.find(id);
