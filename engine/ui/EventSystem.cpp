@@ -111,10 +111,12 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
 
 void EventSystem::Process(std::span<const PointerSample> samples) {
     std::vector<int> missing;
-    for (auto& [id, data] : pointers_)
+    for (const auto& entry : pointers_) {
+        const int id = entry.first;
         if (std::none_of(samples.begin(), samples.end(),
                          [id = id](const PointerSample& s) { return s.pointerId == id; }))
             missing.push_back(id);
+    }
     for (int id : missing) {
         auto it = pointers_.find(id);
         if (it != pointers_.end()) HandleSample({id, it->second.position, PointerPhase::Canceled});
