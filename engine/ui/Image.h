@@ -1,6 +1,7 @@
 #pragma once
 // A sprite in a UI rectangle, stretched over it (Simple) or partly shown (Filled: a bar or a pie that
-// fillAmount opens from 0 to 1). Without a sprite it fills the rectangle with its colour.
+// fillAmount opens from 0 to 1). Without a sprite it fills the rectangle with its colour. The sprite is
+// shared: the image keeps it (and its texture) alive. Main thread only.
 #include <memory>
 
 #include "ui/Graphic.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A texture (or the part of it given by uvRect) stretched over a UI rectangle, e.g. a captured picture
-// or a texture painted by code.
+// or a texture painted by code. The texture is shared: the image keeps it alive. Main thread only.
 #include <memory>
 
 #include "ui/Graphic.h"

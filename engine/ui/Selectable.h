@@ -43,7 +43,8 @@ public:
 
     Transition transition() const { return transition_; }
     void SetTransition(Transition transition);
-    // The graphic tinted by the colour transition; by default the first graphic on this object.
+    // The graphic tinted by the colour transition; by default the first graphic on this object. Not
+    // owned; a destroyed graphic reads as none.
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& colors() const { return colors_; }

@@ -1,7 +1,7 @@
 #pragma once
 // A label in DejaVu Sans Bold: wrapped to its rectangle's width at spaces, placed in the rectangle by
 // its alignment, optionally outlined. The text is rasterised at the screen's pixel size (font size x the
-// canvas scale) and the texture is kept until the text, size, colour or width changes.
+// canvas scale) and the texture is kept until the text, size, colour or width changes. Main thread only.
 #include <memory>
 #include <string>
 

@@ -15,6 +15,7 @@ public:
     // Notifies only when the value changes.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
+    // Not owned; a destroyed graphic reads as none.
     Graphic* graphic() const;
     void SetGraphic(Graphic* graphic);
 
