@@ -55,7 +55,7 @@ Network& Network::Get() {
 
 void Network::Record(Call call) {
     std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
+    Keep(calls_, std::move(call));
 }
 
 void Network::Deliver(float delay, std::function<void()> callback) {
@@ -253,7 +253,7 @@ void Network::ReleaseInitialization() {
 
 std::vector<Call> Network::calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 void Network::Reset() {

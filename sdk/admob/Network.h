@@ -13,6 +13,7 @@
 #include "admob/FullScreenAd.h"
 #include "admob/MobileAds.h"
 #include "common/CallbackThread.h"
+#include "common/Records.h"
 
 namespace sdk::admob::detail {
 
@@ -55,7 +56,7 @@ private:
     mutable std::mutex mutex_;
     std::map<Format, std::deque<LoadOutcome>> loads_;
     std::map<Format, std::deque<std::vector<AdEvent>>> shows_;
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
     std::map<Format, std::weak_ptr<FullScreenAd>> lastShown_;
     std::weak_ptr<BannerView> lastBanner_;
     std::weak_ptr<FullScreenAd> onScreen_;  // shown, and neither closed nor failed yet

@@ -27,6 +27,11 @@ bool CallbackThread::WaitIdle(std::chrono::milliseconds timeout) {
     return idle_.wait_for(lock, timeout, [this] { return queue_.empty() && !busy_; });
 }
 
+size_t CallbackThread::queued() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
 void CallbackThread::Stop() {
     if (IsCurrent()) {
         engine::Log::Error(name_ + " cannot be stopped from its own callback");

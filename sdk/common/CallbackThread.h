@@ -29,6 +29,9 @@ public:
     // Post after it starts a fresh thread.
     void Stop();
 
+    // Callbacks handed over that have not started.
+    size_t queued() const;
+
     bool IsCurrent() const { return std::this_thread::get_id() == threadId_; }
     // The running thread's id (empty while none runs).
     std::thread::id id() const { return threadId_; }
@@ -38,7 +41,7 @@ private:
     void Run();
 
     std::string name_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<std::function<void()>> queue_;

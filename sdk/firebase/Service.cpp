@@ -62,7 +62,7 @@ Service& Service::Get() {
 
 void Service::Record(Call call) {
     std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
+    Keep(calls_, std::move(call));
 }
 
 void Service::Later(std::function<void()> action) {
@@ -248,8 +248,8 @@ void Service::LogEvent(std::string_view name, std::vector<Parameter> parameters)
     for (const auto& p : parameters) std::visit([&](const auto& v) { params[p.name()] = v; }, p.value());
     {
         std::lock_guard lock(mutex_);
-        calls_.push_back({"LogEvent", std::string(name), {}, {}});
-        events_.push_back({std::string(name), std::move(parameters)});
+        Keep(calls_, Call{"LogEvent", std::string(name), {}, {}});
+        Keep(events_, LoggedEvent{std::string(name), std::move(parameters)});
     }
     WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
@@ -299,12 +299,12 @@ void Service::CompleteActivation() {
 
 std::vector<Call> Service::calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 std::vector<LoggedEvent> Service::loggedEvents() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return {events_.begin(), events_.end()};
 }
 
 void Service::Reset() {

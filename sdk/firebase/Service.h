@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Records.h"
 #include "firebase/Control.h"
 
 namespace sdk::firebase::detail {
@@ -48,8 +49,8 @@ private:
     mutable std::mutex mutex_;
     std::deque<DependencyStatus> statuses_;
     std::deque<FetchOutcome> fetches_;
-    std::vector<Call> calls_;
-    std::vector<LoggedEvent> events_;
+    std::deque<Call> calls_;
+    std::deque<LoggedEvent> events_;
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> fetched_;
     bool fetchedWaiting_ = false;  // fetched values not yet activated

@@ -51,7 +51,7 @@ Network& Network::Get() {
 
 void Network::Record(Call call) {
     std::lock_guard lock(mutex_);
-    calls_.push_back(std::move(call));
+    Keep(calls_, std::move(call));
 }
 
 void Network::Initialize() {
@@ -345,7 +345,7 @@ void Network::ReleaseInitialization() {
 
 std::vector<Call> Network::calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 void Network::Reset() {

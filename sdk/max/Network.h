@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/CallbackThread.h"
+#include "common/Records.h"
 #include "common/Strips.h"
 #include "max/Control.h"
 
@@ -62,7 +63,7 @@ private:
     bool initWaiting_ = false;  // asked for while held
     std::map<Format, std::deque<LoadOutcome>> loads_;
     std::map<Format, std::deque<std::vector<AdEvent>>> shows_;
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
     std::map<Key, Unit> units_;
     std::map<Format, std::string> lastUnit_;  // shown last (full-screen) or created last (views)
     std::optional<Key> onScreen_;

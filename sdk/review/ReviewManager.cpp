@@ -1,4 +1,5 @@
 #include "review/ReviewManager.h"
+#include "common/Records.h"
 
 #include <deque>
 
@@ -12,7 +13,7 @@ namespace {
 struct State {
     std::deque<ReviewErrorCode> requests;
     std::deque<ReviewErrorCode> launches;
-    std::vector<std::string> calls;
+    std::deque<std::string> calls;
     uint64_t lastManager = 0;
     unsigned generation = 0;
 };
@@ -72,7 +73,7 @@ ReviewManager::ReviewManager() : id_(++S().lastManager) {}
 
 std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewManager::RequestReviewFlow() {
     auto& s = S();
-    s.calls.push_back("RequestReviewFlow");
+    Keep(s.calls, std::string("RequestReviewFlow"));
     engine::Log::Info("sdk::review: review flow requested");
     auto operation = std::make_shared<ReviewOperation<ReviewInfo>>();
     const auto outcome = Take(s.requests);
@@ -84,7 +85,7 @@ std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewManager::RequestReviewFlow() 
 
 std::shared_ptr<ReviewOperation<void>> ReviewManager::LaunchReviewFlow(const ReviewInfo& info) {
     auto& s = S();
-    s.calls.push_back("LaunchReviewFlow");
+    Keep(s.calls, std::string("LaunchReviewFlow"));
     auto operation = std::make_shared<ReviewOperation<void>>();
     ReviewErrorCode outcome;
     if (info.manager_ != id_ || info.id_ == 0 || info.id_ <= launched_) {
@@ -101,7 +102,7 @@ std::shared_ptr<ReviewOperation<void>> ReviewManager::LaunchReviewFlow(const Rev
 
 void Control::QueueRequest(ReviewErrorCode outcome) { S().requests.push_back(outcome); }
 void Control::QueueLaunch(ReviewErrorCode outcome) { S().launches.push_back(outcome); }
-std::vector<std::string> Control::calls() { return S().calls; }
+std::vector<std::string> Control::calls() { return {S().calls.begin(), S().calls.end()}; }
 
 void Control::Reset() { Clear(Raw()); }
 

@@ -1,4 +1,5 @@
 #include "vibration/Vibration.h"
+#include "common/Records.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace sdk::vibration {
 
 namespace {
 struct State {
-    std::vector<Call> calls;
+    std::deque<Call> calls;
     double endsAt = -1;  // pump time at which the running vibration stops
 };
 
@@ -33,7 +34,7 @@ State& S() {
 bool Vibration::Vibrate(int64_t milliseconds, int amplitude, bool cancelRunning) {
     auto& s = S();
     const bool valid = milliseconds > 0 && amplitude >= kMinAmplitude && amplitude <= kMaxAmplitude;
-    s.calls.push_back({"Vibrate", milliseconds, amplitude, cancelRunning, valid});
+    Keep(s.calls, Call{"Vibrate", milliseconds, amplitude, cancelRunning, valid});
     if (!valid) {
         engine::Log::Warning("sdk::vibration: refused to vibrate " + std::to_string(milliseconds) +
                              " ms at amplitude " + std::to_string(amplitude));
@@ -48,14 +49,14 @@ bool Vibration::Vibrate(int64_t milliseconds, int amplitude, bool cancelRunning)
 
 void Vibration::Cancel() {
     auto& s = S();
-    s.calls.push_back({"Cancel", 0, 0, false, true});
+    Keep(s.calls, Call{"Cancel", 0, 0, false, true});
     if (isVibrating()) engine::Log::Info("sdk::vibration: vibration cancelled");
     s.endsAt = -1;
 }
 
 bool Vibration::isVibrating() { return Pump::Get().now() < S().endsAt - 1e-9; }
 
-std::vector<Call> Control::calls() { return S().calls; }
+std::vector<Call> Control::calls() { return {S().calls.begin(), S().calls.end()}; }
 void Control::Reset() { Raw() = State{}; }
 
 }  // namespace sdk::vibration

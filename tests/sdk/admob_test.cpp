@@ -339,6 +339,8 @@ TEST_F(AdmobTest, BannerSizesFollowTheScreenDensity) {
         float widthPixels, heightPixels;
     };
     // The logical screen is 720 pixels wide: 360 units at 320 dpi, 720 at 160.
+    engine::Screen::Reset();
+    ASSERT_EQ(engine::Screen::width(), 720);
     const Case cases[] = {
         {320, AdSize::kFullWidth, {AdSize::kFullWidth, 54}, 720, 108},
         {160, AdSize::kFullWidth, {AdSize::kFullWidth, 90}, 720, 90},

@@ -14,6 +14,7 @@
 #include "render/Graphics.h"
 #include "render/Platform.h"
 #include "support/Fixture.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ protected:
         go->transform().SetPosition({0, 0, -10});
         auto* camera = go->AddComponent<engine::Camera>();
         camera->SetBackgroundColor(kBackground);
+    }
+
+    void TearDown() override {
+        engine::Screen::Reset();  // the small screen is this suite's own
+        EngineTest::TearDown();
     }
 
     engine::Color32 Pixel(int x, int y) { return engine::Graphics::CaptureFrame()->GetPixel32(x, y); }
