@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/Resources.h"
 #include "game/so/AudioSO.h"
+#include "game/so/ItemBaseStats.h"
 #include "game/wrappers/ResourcesWrapper.h"
 #include "support/Fixture.h"
 
@@ -37,6 +38,14 @@ TEST_F(ResourcesWrapperTest, LoadsOnceByFileNameAndCachesMisses) {
     AddStats("ItemStats/ItemStatsConfig 4", 4);
     EXPECT_EQ(ResourcesWrapper::GetCache<Stats>("ItemStats", "ItemStatsConfig 4"), nullptr)
         << "a miss stays cached for the run";
+}
+
+TEST_F(ResourcesWrapperTest, ItemStatsAreFoundByTheirId) {
+    auto stats = std::make_unique<Game::ItemBaseStats>();
+    stats->Id = 7;
+    Game::ItemBaseStats* seven = engine::Resources::Add("ItemStats/ItemStatsConfig 7", std::move(stats));
+    EXPECT_EQ(ResourcesWrapper::LoadItemStatsConfig(7), seven);
+    EXPECT_EQ(ResourcesWrapper::LoadItemStatsConfig(8), nullptr);
 }
 
 TEST_F(ResourcesWrapperTest, AskingForAnotherTypeIsAnError) {

@@ -1,6 +1,7 @@
 #include "game/wrappers/ResourcesWrapper.h"
 
 #include "game/so/AudioSO.h"
+#include "game/so/ItemBaseStats.h"
 
 namespace Game {
 
@@ -15,5 +16,9 @@ std::map<std::string, engine::Asset*>& ResourcesWrapper::_cacheLoad() {
 }
 
 AudioSO* ResourcesWrapper::LoadAudio() { return GetCache<AudioSO>("Audios", "Audio"); }
+
+ItemBaseStats* ResourcesWrapper::LoadItemStatsConfig(int itemId) {
+    return GetCache<ItemBaseStats>(ItemBaseStats::Folder, ItemBaseStats::NamePrefix + std::to_string(itemId));
+}
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 namespace Game {
 
 class AudioSO;
+class ItemBaseStats;
 
 class ResourcesWrapper {
 public:
@@ -51,6 +52,8 @@ public:
 
     // The sound catalogue, "Audios/Audio".
     static AudioSO* LoadAudio();
+    // The stats of an item id, "ItemStats/ItemStatsConfig <id>".
+    static ItemBaseStats* LoadItemStatsConfig(int itemId);
 
 private:
     template <class T>
