@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "physics/Physics2D.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
 #include "ui/Screen.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     po.width = o.width;
     po.height = o.height;
     engine::Platform::Install(po);
+    engine::Physics2D::Install();
     engine::Screen::SetSafeAreaInsets(o.safeArea);
     engine::SceneManager::LoadScene(first);
     engine::Engine::Run(o.frames);

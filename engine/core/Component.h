@@ -60,6 +60,8 @@ public:
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // Pointer on colliders: the primary pointer went down and came up again over this object's collider.
+    virtual void OnMouseUpAsButton() {}
 
     // Timed routines hosted by this component. The routine runs at once up to its first wait.
     RoutineHandle StartCoroutine(Routine routine);

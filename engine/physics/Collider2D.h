@@ -43,7 +43,7 @@ public:
     Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
     // True when the shape, where the world has it now, contains the world point.
     bool OverlapPoint(Vector2 point) const;
-    // Creation order: the order in which queries report colliders.
+    // Creation order (rises with each collider made): the order in which queries report colliders.
     uint64_t creationOrder() const { return order_; }
 
     void OnEnable() override;

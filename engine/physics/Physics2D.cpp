@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "physics/Collider2D.h"
+#include "physics/ColliderPointer.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody2D.h"
 
@@ -68,7 +69,10 @@ RaycastHit2D MakeHit(Collider2D& c, Vector2 point, Vector2 normal, float distanc
 
 }  // namespace
 
-void Physics2D::Install() { PhysicsWorld::instance().Install(); }
+void Physics2D::Install() {
+    PhysicsWorld::instance().Install();
+    Engine::AddSubsystem(&ColliderPointer::instance());
+}
 bool Physics2D::installed() { return PhysicsWorld::instance().installed(); }
 Physics2DSettings& Physics2D::settings() { return PhysicsWorld::instance().settings(); }
 

@@ -5,8 +5,8 @@
 // OnCollisionEnter2D / Exit2D and OnTriggerEnter2D / Exit2D, in the order the solver found them.
 //
 // Queries answer from the world as the last step (and changes made outside contact messages) left it;
-// they include triggers and report colliders in creation order. Results are plain pointers valid until
-// the colliders are destroyed: keep handles, not pointers. Main thread only.
+// they include triggers and report colliders in creation order (the first made first). Results are plain
+// pointers valid until the colliders are destroyed: keep handles, not pointers. Main thread only.
 #include <limits>
 #include <vector>
 
@@ -38,8 +38,9 @@ struct RaycastHit2D {
 
 class Physics2D {
 public:
-    // Creates the world (bodies and colliders enabled before this join it now) and plugs the step into
-    // the engine. Call again after Engine::Init: Engine::Shutdown drops the world.
+    // Creates the world (bodies and colliders enabled before this join it now) and plugs the step, and
+    // pointer presses on colliders (ColliderPointer), into the engine. Call again after Engine::Init:
+    // Engine::Shutdown drops the world.
     static void Install();
     static bool installed();
     static Physics2DSettings& settings();
@@ -48,11 +49,12 @@ public:
 
     // Every collider overlapping the circle.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = AllLayers);
-    // The first collider (in creation order) containing the point, or null.
+    // The first made collider containing the point, or null.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = AllLayers);
-    // The nearest collider along the ray. A ray starting inside colliders hits the first of them at
-    // distance 0; a zero direction or distance tests the origin point alone.
+    // The nearest collider along the ray (the first made among equally near ones). A ray starting
+    // inside colliders hits the first made of them at distance 0; a zero direction or distance tests the
+    // origin point alone.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = AllLayers);

@@ -127,10 +127,26 @@ INSTANTIATE_TEST_SUITE_P(Physics, OverlapPoint,
 TEST_F(Queries, OverlapPointAllListsEveryColliderInCreationOrder) {
     auto* z = Circle("Z", {20, 0});
     auto* a = Circle("A", {20, 0.2f});
-    a->transform().SetPosition({20, 0.1f, 0});  // moved: still created after Z
+    a->transform().SetPosition({20, 0.1f, 0});  // moved: still made after Z
     Frames(1);
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({20, 0.05f})), (std::vector<std::string>{"Z", "A"}));
     EXPECT_EQ(Physics2D::OverlapPoint({20, 0.05f}), z->GetComponent<Collider2D>());
+}
+
+TEST_F(Queries, PointOnAnItemFindsTheColliderMadeFirst) {
+    // An item as the game builds it: a child collider tagged "Enemy" first, then its own circle.
+    auto* item = GameObject::Create("Item");
+    item->transform().SetPosition({20, 5, 0});
+    item->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    auto* marker = GameObject::Create("Marker", &item->transform());
+    marker->SetTag("Enemy");
+    marker->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    item->AddComponent<CircleCollider2D>();
+    RaycastHit2D hit = Physics2D::Raycast({20, 5}, {0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit.collider->CompareTag("Enemy"));
+    EXPECT_EQ(hit.collider->transform().parent(), &item->transform());
+    EXPECT_EQ(hit.rigidbody, item->GetComponent<Rigidbody2D>());
 }
 
 TEST_F(Queries, RaysHitTheNearestAlongTheirWay) {
