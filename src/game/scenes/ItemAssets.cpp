@@ -4,8 +4,11 @@
 
 #include "game/scenes/ItemArt.h"
 #include "game/scenes/ItemTemplates.h"
+#include "game/scenes/MascotArt.h"
+#include "game/scenes/MascotTemplates.h"
 #include "game/scenes/ParticleEffects.h"
 #include "game/so/ItemBaseStats.h"
+#include "game/so/ParticleSO.h"
 #include "physics/PhysicsMaterial2D.h"
 #include "render/Sprite.h"
 
@@ -42,8 +45,15 @@ void ItemAssets::Register(const ItemSettings& settings, Kelbo::BoolVariable* isF
                                std::move(stats));
     }
     auto effects = ParticleEffects::Build(settings);
+    auto catalogue = std::make_unique<ParticleSO>();
     for (size_t n = 0; n < effects.size(); ++n)
-        engine::Resources::Add(EffectPath + std::to_string(n), std::move(effects[n]));
+        catalogue->particleObjs.push_back(
+            engine::Resources::Add(EffectPath + std::to_string(n), std::move(effects[n])));
+    engine::Resources::Add(ParticleSO::AssetName, std::move(catalogue));
+
+    MascotArt* mascot = engine::Resources::Add(MascotArt::Path, MascotArt::Draw());
+    engine::Resources::Add(MascotTemplates::MascotPath, MascotTemplates::Mascot(*mascot));
+    engine::Resources::Add(MascotTemplates::CelebrationPath, MascotTemplates::Celebration(*mascot));
 }
 
 std::vector<const engine::Prefab*> ItemAssets::ItemTemplates() {

@@ -1,11 +1,13 @@
 #pragma once
-// Registers everything the game's items need as Resources assets, drawn and built in code from the
-// numbers of assets/items.json:
-//   "Items/Art"                       the items' pictures (ItemArt)
+// Registers everything the game's items, effects and mascot need as Resources assets, drawn and built in
+// code from the numbers of assets/items.json:
+//   "Items/Art"                       the items' pictures, previews, guide, marker, warning line (ItemArt)
 //   "Items/Material <id>"             each template's physics material (friction, bounciness)
 //   "Items/Item <id>"                 the eleven item templates (ItemTemplates)
 //   "ItemStats/ItemStatsConfig <id>"  each id's stats (ItemBaseStats)
 //   "Particles/Effect <n>"            the 23 effect templates (ParticleEffects)
+//   "Particle"                        the same effects as a pooled catalogue (ParticleSO)
+//   "Mascot/Art", "Mascot/Mascot", "Mascot/Celebration"  the mascot (MascotArt, MascotTemplates)
 //
 //   Game::ItemAssets::Register(isFinishGameVariable);
 //   spawner->itemFr = Game::ItemAssets::ItemTemplates();
