@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     engine::Engine::Init(eo);
     engine::PlatformOptions po;
     po.headless = o.headless;
+    po.draw = !o.headless || !o.screenshot.empty();  // headless frames are drawn only to be captured
     po.width = o.width;
     po.height = o.height;
     engine::Platform::Install(po);

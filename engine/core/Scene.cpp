@@ -221,6 +221,17 @@ void SceneManager::DontDestroyOnLoad(GameObject* root) {
     to->roots_.push_back(std::move(owned));
 }
 
+std::vector<GameObject*> SceneManager::AllRootGameObjects() {
+    std::vector<GameObject*> roots;
+    for (auto& scene : S().scenes) {
+        if (!scene->loaded_) continue;
+        for (auto& r : scene->roots_) roots.push_back(r.get());
+    }
+    if (S().persistent)
+        for (auto& r : S().persistent->roots_) roots.push_back(r.get());
+    return roots;
+}
+
 void SceneManager::Reset() {
     auto& s = S();
     s.operations.clear();

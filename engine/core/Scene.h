@@ -78,6 +78,8 @@ public:
     // The scene of objects kept across loads.
     static Scene* persistentScene();
     static void DontDestroyOnLoad(GameObject* root);
+    // The roots of every loaded scene, then of the persistent one.
+    static std::vector<GameObject*> AllRootGameObjects();
 
     static Signal<Scene&, LoadSceneMode> sceneLoaded;
     static Signal<const std::string&> sceneUnloaded;

@@ -187,7 +187,7 @@ bool Platform::Install(const PlatformOptions& o) {
     bool ok = true;
     std::unique_ptr<RenderDevice> device;
     if (o.headless) {
-        device = std::make_unique<SoftwareRenderDevice>();
+        if (o.draw) device = std::make_unique<SoftwareRenderDevice>();
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -20,6 +20,8 @@ struct PlatformOptions {
     int height = 1280;
     std::string title = "pibo";
     bool audio = true;  // false: the null audio device even with a window
+    // Headless only: false draws nothing (the null device), for runs whose frames nobody looks at.
+    bool draw = true;
 };
 
 class Platform {

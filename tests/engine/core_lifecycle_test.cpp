@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Find.h"
 #include "core/GameObject.h"
 #include "core/Resources.h"
 #include "core/Scene.h"
@@ -193,6 +194,13 @@ TEST_F(LifecycleTest, FindAndComponentLookupsRespectInactive) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), rec);
     EXPECT_EQ(root->transform().Find("child"), &child->transform());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), rec);
+    child->SetActive(true);
+    auto* other = GameObject::Create("other")->AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{rec, other}));
+    Object::Destroy(&other->gameObject());
+    EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{rec}));  // leaving objects are not found
 }
 
 }  // namespace

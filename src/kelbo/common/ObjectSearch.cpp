@@ -19,19 +19,5 @@ std::string ShortTypeName(const char* mangledName) {
     return name;
 }
 
-namespace detail {
-std::vector<engine::GameObject*> AllLoadedRoots() {
-    std::vector<engine::GameObject*> roots;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
-        if (!scene || !scene->isLoaded()) continue;
-        auto r = scene->GetRootGameObjects();
-        roots.insert(roots.end(), r.begin(), r.end());
-    }
-    auto persistent = engine::SceneManager::persistentScene()->GetRootGameObjects();
-    roots.insert(roots.end(), persistent.begin(), persistent.end());
-    return roots;
-}
-}  // namespace detail
 
 }  // namespace Kelbo
