@@ -54,7 +54,7 @@ float Collider2D::bounciness() const {
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     for (const b2Fixture* f : fixtures_)
-        if (f->TestPoint({point.x, point.y})) return true;
+        if (f->GetBody()->IsEnabled() && f->TestPoint({point.x, point.y})) return true;
     return false;
 }
 

@@ -106,7 +106,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     // Starting inside: the first collider containing the origin, at distance 0.
     if (Collider2D* inside = OverlapPoint(origin, layerMask)) return MakeHit(*inside, origin, -dir, 0, 0);
     b2World* world = PhysicsWorld::instance().world();
-    if (!world || dir == Vector2{} || !(length > 0)) return {};
+    // The tree cannot cast a ray without length.
+    if (!world || dir == Vector2{} || !(length > kWeldDistance)) return {};
 
     struct Callback final : b2RayCastCallback {
         int layerMask;

@@ -17,9 +17,10 @@ namespace {
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
-// The z angle (radians) of a rotation seen in the plane.
+// The z angle (radians) of a rotation seen in the plane; 0 for a broken (non-finite) rotation.
 float PlaneAngle(const Quaternion& q) {
-    return std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+    const float a = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+    return std::isfinite(a) ? a : 0.0f;
 }
 
 // A rotation about z alone, made directly (one sine and cosine).
@@ -404,6 +405,7 @@ void PhysicsWorld::WakeAround(b2Fixture& fixture) {
             return true;
         }
     } waker;
+    if (!fixture.GetBody()->IsEnabled()) return;  // no broad-phase boxes until it is simulated again
     for (int i = 0; i < fixture.GetShape()->GetChildCount(); ++i)
         world_->QueryAABB(&waker, fixture.GetAABB(i));
 }
@@ -541,7 +543,8 @@ void PhysicsWorld::SyncOut() {
 void PhysicsWorld::FixedStep(float dt) {
     if (!world_) return;
     SyncIn();
-    world_->SetGravity(ToB2(settings_.gravity));
+    const Vector2 g = settings_.gravity;
+    if (std::isfinite(g.x) && std::isfinite(g.y)) world_->SetGravity(ToB2(g));
     world_->Step(dt, std::max(1, settings_.velocityIterations), std::max(1, settings_.positionIterations));
     SyncOut();
     struct Deferral {

@@ -217,6 +217,17 @@ TEST_F(PhysicsTest, BrokenTransformDoesNotPoisonTheWorld) {
     EXPECT_NEAR(At(other).y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, BrokenRotationOrGravitySettingDoesNotPoisonTheWorld) {
+    Floor(0);
+    GameObject* ball = Ball("Ball", {0, 3});
+    ball->transform().SetLocalRotation(Quaternion(NAN, 0, 0, NAN));
+    Frames(30);
+    Physics2D::settings().gravity = {NAN, -9.81f};
+    Seconds(3);
+    EXPECT_TRUE(std::isfinite(Body(ball).rotation()));
+    EXPECT_NEAR(At(ball).y, 0.5f, 0.03f) << "falls as before, the broken gravity left out";
+}
+
 TEST_F(PhysicsTest, UnsimulatedBodyHoldsStillAndIsNotFound) {
     Floor(0);
     GameObject* ball = Ball("Ball", {0, 3});
@@ -228,6 +239,24 @@ TEST_F(PhysicsTest, UnsimulatedBodyHoldsStillAndIsNotFound) {
     Body(ball).SetSimulated(true);
     Seconds(3);
     EXPECT_NEAR(At(ball).y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ShapesChangedOnAnUnsimulatedBodyWaitForIt) {
+    Floor(0);
+    auto* go = GameObject::Create("Late");
+    go->transform().SetPosition({0, 3, 0});
+    go->AddComponent<Rigidbody2D>()->SetSimulated(false);
+    auto* circle = go->AddComponent<CircleCollider2D>();
+    circle->SetRadius(1);
+    Frames(10);
+    EXPECT_EQ(At(go).y, 3.0f);
+    EXPECT_FALSE(circle->OverlapPoint({0, 3})) << "not in the world while unsimulated";
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 3}), nullptr);
+
+    Body(go).SetSimulated(true);
+    Seconds(3);
+    EXPECT_NEAR(At(go).y, 1.0f, 0.03f) << "the shape made meanwhile collides";
+    EXPECT_TRUE(circle->OverlapPoint(At(go)));
 }
 
 TEST_F(PhysicsTest, ObjectsMadeBeforeInstallJoinTheWorld) {

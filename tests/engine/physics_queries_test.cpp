@@ -215,6 +215,8 @@ TEST_F(Queries, BadQueryInputFindsNothing) {
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, -1).empty());
     EXPECT_EQ(Physics2D::OverlapPoint({0, INFINITY}), nullptr);
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {NAN, 0}));
+    EXPECT_FALSE(Physics2D::Raycast({1.5f, 0}, {1, 0}, 1e-30f)) << "a vanishing ray tests its origin only";
+    EXPECT_FALSE(Physics2D::Raycast({1.5f, 0}, {1e-30f, 0}));
 }
 
 }  // namespace
