@@ -59,18 +59,7 @@ void Network::Record(Call call) {
 }
 
 void Network::Deliver(float delay, std::function<void()> callback) {
-    unsigned generation;
-    {
-        std::lock_guard lock(mutex_);
-        generation = generation_;
-    }
-    Pump::Get().After(delay, [this, generation, callback = std::move(callback)] {
-        {
-            std::lock_guard lock(mutex_);
-            if (generation != generation_) return;
-        }
-        thread_.Post(callback);
-    });
+    pending_.After(delay, [this, callback = std::move(callback)] { thread_.Post(callback); });
 }
 
 void Network::Deliver(const std::shared_ptr<FullScreenAd>& ad, std::vector<AdEvent> events, float delay) {
@@ -258,7 +247,7 @@ std::vector<Call> Network::calls() const {
 
 void Network::Reset() {
     std::lock_guard lock(mutex_);
-    ++generation_;
+    pending_.CancelAll();
     loads_.clear();
     shows_.clear();
     calls_.clear();

@@ -13,6 +13,7 @@
 #include "admob/FullScreenAd.h"
 #include "admob/MobileAds.h"
 #include "common/CallbackThread.h"
+#include "common/Pump.h"
 #include "common/Records.h"
 
 namespace sdk::admob::detail {
@@ -62,7 +63,7 @@ private:
     std::weak_ptr<FullScreenAd> onScreen_;  // shown, and neither closed nor failed yet
     bool initHeld_ = false;
     std::vector<std::function<void(const InitializationStatus&)>> heldInits_;
-    unsigned generation_ = 0;  // raised by Reset: deliveries of an older generation are dropped
+    ScheduledActions pending_;  // deliveries on their way; Reset drops them
     CallbackThread thread_;
 };
 

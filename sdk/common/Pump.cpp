@@ -33,6 +33,12 @@ void Pump::After(float delay, std::function<void()> action) {
     timers_.push_back({now_ + (delay > 0 ? delay : 0), engine::Time::frameCount(), std::move(action)});
 }
 
+void ScheduledActions::After(float delay, std::function<void()> action) {
+    Pump::Get().After(delay, [this, generation = generation_.load(), action = std::move(action)] {
+        if (generation == generation_) action();
+    });
+}
+
 void Pump::AddThread(CallbackThread* thread) {
     std::lock_guard lock(mutex_);
     threads_.push_back(thread);

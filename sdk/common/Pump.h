@@ -50,4 +50,16 @@ private:
     std::atomic<bool> installed_ = false;
 };
 
+// A stand-in's pump actions that its Reset cancels: an action scheduled before CancelAll is dropped when it
+// comes due. Any thread.
+class ScheduledActions {
+public:
+    // Pump::After, unless CancelAll comes before the action runs.
+    void After(float delay, std::function<void()> action);
+    void CancelAll() { ++generation_; }
+
+private:
+    std::atomic<unsigned> generation_ = 0;
+};
+
 }  // namespace sdk

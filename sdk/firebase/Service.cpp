@@ -65,21 +65,6 @@ void Service::Record(Call call) {
     Keep(calls_, std::move(call));
 }
 
-void Service::Later(std::function<void()> action) {
-    unsigned generation;
-    {
-        std::lock_guard lock(mutex_);
-        generation = generation_;
-    }
-    Pump::Get().After(0, [this, generation, action = std::move(action)] {
-        {
-            std::lock_guard lock(mutex_);
-            if (generation != generation_) return;
-        }
-        action();
-    });
-}
-
 Future<DependencyStatus> Service::CheckDependencies() {
     Record({"CheckAndFixDependencies", {}, {}, {}});
     DependencyStatus status = DependencyStatus::Available;
@@ -91,7 +76,7 @@ Future<DependencyStatus> Service::CheckDependencies() {
         }
     }
     Promise<DependencyStatus> promise;
-    Later([promise, status]() mutable { promise.Succeed(status); });
+    pending_.After(0, [promise, status]() mutable { promise.Succeed(status); });
     return promise.future();
 }
 
@@ -100,7 +85,7 @@ Future<void> Service::SetDefaults(const std::map<std::string, DefaultValue>& def
     for (const auto& [key, value] : defaults) text[key] = ToText(value);
     Record({"SetDefaults", {}, text, {}});
     Promise<void> promise;
-    Later([this, promise, text = std::move(text)]() mutable {
+    pending_.After(0, [this, promise, text = std::move(text)]() mutable {
         {
             std::lock_guard lock(mutex_);
             defaults_ = std::move(text);
@@ -124,7 +109,7 @@ Future<void> Service::Fetch(std::chrono::seconds cacheExpiration) {
         }
     }
     Promise<void> promise;
-    Later([this, promise, scripted = std::move(scripted), cached]() mutable {
+    pending_.After(0, [this, promise, scripted = std::move(scripted), cached]() mutable {
         if (cached) {
             promise.Succeed();
             return;
@@ -197,7 +182,7 @@ void Service::EndFetch(const FetchOutcome& outcome, Promise<void> promise) {
 Future<bool> Service::Activate() {
     Record({"Activate", {}, {}, {}});
     Promise<bool> promise;
-    Later([this, promise]() mutable {
+    pending_.After(0, [this, promise]() mutable {
         {
             std::lock_guard lock(mutex_);
             if (activationHeld_) {
@@ -310,7 +295,7 @@ std::vector<LoggedEvent> Service::loggedEvents() const {
 void Service::Reset() {
     {
         std::lock_guard lock(mutex_);
-        ++generation_;
+        pending_.CancelAll();
         statuses_.clear();
         fetches_.clear();
         calls_.clear();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Pump.h"
 #include "common/Records.h"
 #include "firebase/Control.h"
 
@@ -39,8 +40,6 @@ public:
 
 private:
     Service();
-    // Runs `action` on the main thread at the start of the next frame, unless Reset comes first.
-    void Later(std::function<void()> action);
     FetchOutcome DesktopFetch() const;
     void EndFetch(const FetchOutcome& outcome, Promise<void> promise);
     void EndActivation(Promise<bool> promise);
@@ -58,7 +57,7 @@ private:
     ConfigInfo info_;
     bool activationHeld_ = false;
     std::vector<Promise<bool>> heldActivations_;
-    unsigned generation_ = 0;
+    ScheduledActions pending_;  // operations ending at the next frame; Reset drops them
 
     std::mutex fileMutex_;
     std::ofstream file_;

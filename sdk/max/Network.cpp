@@ -67,16 +67,7 @@ void Network::Initialize() {
 }
 
 void Network::ScheduleStart() {
-    unsigned generation;
-    {
-        std::lock_guard lock(mutex_);
-        generation = generation_;
-    }
-    Pump::Get().After(0, [this, generation] {
-        {
-            std::lock_guard lock(mutex_);
-            if (generation != generation_) return;
-        }
+    pending_.After(0, [this] {
         thread_.Post([this] {
             {
                 std::lock_guard lock(mutex_);
@@ -221,17 +212,8 @@ void Network::SetViewBackground(Format format, const std::string& adUnitId, engi
 }
 
 void Network::Deliver(Format format, const std::string& adUnitId, std::vector<AdEvent> events, float delay) {
-    unsigned generation;
-    {
-        std::lock_guard lock(mutex_);
-        generation = generation_;
-    }
     for (auto& event : events)
-        Pump::Get().After(delay, [this, generation, format, adUnitId, event] {
-            {
-                std::lock_guard lock(mutex_);
-                if (generation != generation_) return;
-            }
+        pending_.After(delay, [this, format, adUnitId, event] {
             thread_.Post([this, format, adUnitId, event] { Dispatch(format, adUnitId, event); });
         });
 }
@@ -351,7 +333,7 @@ std::vector<Call> Network::calls() const {
 void Network::Reset() {
     {
         std::lock_guard lock(mutex_);
-        ++generation_;
+        pending_.CancelAll();
         initialized_ = false;
         initHeld_ = false;
         initWaiting_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/CallbackThread.h"
+#include "common/Pump.h"
 #include "common/Records.h"
 #include "common/Strips.h"
 #include "max/Control.h"
@@ -67,7 +68,7 @@ private:
     std::map<Key, Unit> units_;
     std::map<Format, std::string> lastUnit_;  // shown last (full-screen) or created last (views)
     std::optional<Key> onScreen_;
-    unsigned generation_ = 0;
+    ScheduledActions pending_;  // deliveries on their way; Reset drops them
     CallbackThread thread_;
 };
 

@@ -1,9 +1,9 @@
 #include "review/ReviewManager.h"
-#include "common/Records.h"
 
 #include <deque>
 
 #include "common/Pump.h"
+#include "common/Records.h"
 #include "core/Log.h"
 #include "review/Control.h"
 
@@ -15,7 +15,7 @@ struct State {
     std::deque<ReviewErrorCode> launches;
     std::deque<std::string> calls;
     uint64_t lastManager = 0;
-    unsigned generation = 0;
+    ScheduledActions pending;  // operations ending at the next frame
 };
 
 State& Raw() {
@@ -27,7 +27,7 @@ void Clear(State& s) {
     s.requests.clear();
     s.launches.clear();
     s.calls.clear();
-    ++s.generation;  // operations on their way never end
+    s.pending.CancelAll();  // operations on their way never end
 }
 
 State& S() {
@@ -45,13 +45,6 @@ ReviewErrorCode Take(std::deque<ReviewErrorCode>& queue) {
     auto outcome = queue.front();
     queue.pop_front();
     return outcome;
-}
-
-// Runs `end` at the start of the next frame, unless a reset comes first.
-void Later(std::function<void()> end) {
-    Pump::Get().After(0, [generation = S().generation, end = std::move(end)] {
-        if (generation == Raw().generation) end();
-    });
 }
 }  // namespace
 
@@ -79,7 +72,7 @@ std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewManager::RequestReviewFlow() 
     const auto outcome = Take(s.requests);
     const ReviewInfo ticket =
         outcome == ReviewErrorCode::NoError ? ReviewInfo(++lastTicket_, id_) : ReviewInfo();
-    Later([operation, outcome, ticket] { operation->End(outcome, ticket); });
+    s.pending.After(0, [operation, outcome, ticket] { operation->End(outcome, ticket); });
     return operation;
 }
 
@@ -96,7 +89,7 @@ std::shared_ptr<ReviewOperation<void>> ReviewManager::LaunchReviewFlow(const Rev
         outcome = Take(s.launches);
         engine::Log::Info("sdk::review: review flow launched (a phone would show the store's rating sheet)");
     }
-    Later([operation, outcome] { operation->End(outcome); });
+    s.pending.After(0, [operation, outcome] { operation->End(outcome); });
     return operation;
 }
 
