@@ -35,12 +35,7 @@ void Control::ReleaseInitialization() { detail::Network::Get().ReleaseInitializa
 
 std::vector<Call> Control::calls() { return detail::Network::Get().calls(); }
 
-std::vector<Call> Control::calls(std::string_view name) {
-    std::vector<Call> out;
-    for (auto& c : detail::Network::Get().calls())
-        if (c.name == name) out.push_back(c);
-    return out;
-}
+std::vector<Call> Control::calls(std::string_view name) { return Named(calls(), name); }
 
 int Control::Count(std::string_view name) { return static_cast<int>(calls(name).size()); }
 

@@ -79,11 +79,7 @@ void Network::Deliver(const std::shared_ptr<BannerView>& view, std::vector<AdEve
 
 std::optional<LoadOutcome> Network::TakeLoad(Format format) {
     std::lock_guard lock(mutex_);
-    auto& queue = loads_[format];
-    if (queue.empty()) return std::nullopt;
-    LoadOutcome outcome = std::move(queue.front());
-    queue.pop_front();
-    return outcome;
+    return TakeNext(loads_[format]);
 }
 
 void Network::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
@@ -120,11 +116,7 @@ void Network::Show(const std::shared_ptr<FullScreenAd>& ad,
             ad->onRewardEarned_ = std::move(onRewardEarned);
             onScreen_ = ad;
             lastShown_[ad->format()] = ad;
-            auto& queue = shows_[ad->format()];
-            if (!queue.empty()) {
-                scripted = std::move(queue.front());
-                queue.pop_front();
-            }
+            scripted = TakeNext(shows_[ad->format()]);
         }
     }
     if (refusal) {

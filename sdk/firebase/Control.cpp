@@ -17,12 +17,7 @@ void Control::HoldActivation() { Service::Get().HoldActivation(); }
 void Control::CompleteActivation() { Service::Get().CompleteActivation(); }
 std::vector<Call> Control::calls() { return Service::Get().calls(); }
 
-std::vector<Call> Control::calls(std::string_view name) {
-    std::vector<Call> out;
-    for (auto& c : Service::Get().calls())
-        if (c.name == name) out.push_back(c);
-    return out;
-}
+std::vector<Call> Control::calls(std::string_view name) { return Named(calls(), name); }
 
 int Control::Count(std::string_view name) { return static_cast<int>(calls(name).size()); }
 std::vector<LoggedEvent> Control::loggedEvents() { return Service::Get().loggedEvents(); }

@@ -67,13 +67,10 @@ void Service::Record(Call call) {
 
 Future<DependencyStatus> Service::CheckDependencies() {
     Record({"CheckAndFixDependencies", {}, {}, {}});
-    DependencyStatus status = DependencyStatus::Available;
+    DependencyStatus status;
     {
         std::lock_guard lock(mutex_);
-        if (!statuses_.empty()) {
-            status = statuses_.front();
-            statuses_.pop_front();
-        }
+        status = TakeNext(statuses_).value_or(DependencyStatus::Available);
     }
     Promise<DependencyStatus> promise;
     pending_.After(0, [promise, status]() mutable { promise.Succeed(status); });
@@ -103,10 +100,7 @@ Future<void> Service::Fetch(std::chrono::seconds cacheExpiration) {
         std::lock_guard lock(mutex_);
         cached = cacheExpiration.count() > 0 && info_.lastFetchStatus == LastFetchStatus::Success &&
                  std::chrono::system_clock::now() - info_.fetchTime < cacheExpiration;
-        if (!cached && !fetches_.empty()) {
-            scripted = std::move(fetches_.front());
-            fetches_.pop_front();
-        }
+        if (!cached) scripted = TakeNext(fetches_);
     }
     Promise<void> promise;
     pending_.After(0, [this, promise, scripted = std::move(scripted), cached]() mutable {

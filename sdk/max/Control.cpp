@@ -57,12 +57,7 @@ void Control::HoldInitialization() { Network::Get().HoldInitialization(); }
 void Control::ReleaseInitialization() { Network::Get().ReleaseInitialization(); }
 std::vector<Call> Control::calls() { return Network::Get().calls(); }
 
-std::vector<Call> Control::calls(std::string_view name) {
-    std::vector<Call> out;
-    for (auto& c : Network::Get().calls())
-        if (c.name == name) out.push_back(c);
-    return out;
-}
+std::vector<Call> Control::calls(std::string_view name) { return Named(calls(), name); }
 
 int Control::Count(std::string_view name) { return static_cast<int>(calls(name).size()); }
 std::thread::id Control::callbackThread() { return Network::Get().callbackThread(); }

@@ -85,11 +85,7 @@ bool Network::initialized() const {
 
 std::optional<LoadOutcome> Network::TakeLoad(Format format) {
     std::lock_guard lock(mutex_);
-    auto& queue = loads_[format];
-    if (queue.empty()) return std::nullopt;
-    LoadOutcome outcome = std::move(queue.front());
-    queue.pop_front();
-    return outcome;
+    return TakeNext(loads_[format]);
 }
 
 std::vector<AdEvent> Network::LoadEvents(const std::optional<LoadOutcome>& scripted) const {
@@ -131,11 +127,7 @@ void Network::Show(Format format, const std::string& adUnitId) {
             it->second.ready = false;
             onScreen_ = Key{format, adUnitId};
             lastUnit_[format] = adUnitId;
-            auto& queue = shows_[format];
-            if (!queue.empty()) {
-                scripted = std::move(queue.front());
-                queue.pop_front();
-            }
+            scripted = TakeNext(shows_[format]);
         }
     }
     if (refusal) {

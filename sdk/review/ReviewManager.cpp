@@ -40,11 +40,8 @@ State& S() {
     return Raw();
 }
 
-ReviewErrorCode Take(std::deque<ReviewErrorCode>& queue) {
-    if (queue.empty()) return ReviewErrorCode::NoError;
-    auto outcome = queue.front();
-    queue.pop_front();
-    return outcome;
+ReviewErrorCode Take(std::deque<ReviewErrorCode>& script) {
+    return TakeNext(script).value_or(ReviewErrorCode::NoError);
 }
 }  // namespace
 

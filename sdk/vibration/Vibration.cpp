@@ -1,9 +1,9 @@
 #include "vibration/Vibration.h"
-#include "common/Records.h"
 
 #include <string>
 
 #include "common/Pump.h"
+#include "common/Records.h"
 #include "core/Log.h"
 #include "vibration/Control.h"
 
