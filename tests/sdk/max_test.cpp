@@ -12,32 +12,12 @@
 #include "max/Callbacks.h"
 #include "max/Control.h"
 #include "max/Sdk.h"
+#include "seen_callbacks.h"
 #include "support/Fixture.h"
 
 using namespace sdk::max;
 
 namespace {
-
-struct Seen {
-    std::mutex mutex;
-    std::vector<std::string> events;
-    std::vector<std::thread::id> threads;
-    void Add(std::string what) {
-        std::lock_guard lock(mutex);
-        events.push_back(std::move(what));
-        threads.push_back(std::this_thread::get_id());
-    }
-    std::vector<std::string> list() {
-        std::lock_guard lock(mutex);
-        return events;
-    }
-    bool AllOff(std::thread::id main) {
-        std::lock_guard lock(mutex);
-        for (auto& t : threads)
-            if (t == main) return false;
-        return !threads.empty();
-    }
-};
 
 class MaxTest : public testing_support::EngineTest {
 protected:
