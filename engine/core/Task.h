@@ -59,7 +59,7 @@ struct TaskPromiseBase {
     // Binding by the implicit object parameter. The tag test (not is_base_of) keeps lambdas, whose
     // closure type is still incomplete here, out of the overload.
     template <class Self, class... A>
-        requires requires { typename std::remove_cvref_t<Self>::EngineObjectTag; }
+    requires requires { typename std::remove_cvref_t<Self>::EngineObjectTag; }
     explicit TaskPromiseBase(Self& self, A&&...) : owner(static_cast<const Object*>(&self)) {}
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -93,10 +93,31 @@ struct TaskPromiseBase {
     }
 };
 
+// What Task<T> and Task<void> share: the view of the task's state that the awaiting side holds.
+template <class T>
+class TaskResult {
+public:
+    bool IsCompleted() const { return state_ && state_->done; }
+    bool IsFaulted() const { return state_ && state_->done && state_->error; }
+
+    bool await_ready() const noexcept { return !state_ || state_->done; }
+    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+
+protected:
+    TaskResult() = default;
+    explicit TaskResult(std::shared_ptr<TaskState<T>> s) : state_(std::move(s)) {}
+    // Marks the outcome as seen (so it is not logged as forgotten) and rethrows a failure.
+    void Observe() {
+        state_->observed = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+    }
+    std::shared_ptr<TaskState<T>> state_;
+};
+
 }  // namespace detail
 
 template <class T = void>
-class Task {
+class Task : public detail::TaskResult<T> {
 public:
     struct promise_type : detail::TaskPromiseBase<T> {
         using detail::TaskPromiseBase<T>::TaskPromiseBase;
@@ -111,24 +132,17 @@ public:
     };
 
     Task() = default;
-    bool IsCompleted() const { return state_ && state_->done; }
-    bool IsFaulted() const { return state_ && state_->done && state_->error; }
-
-    bool await_ready() const noexcept { return !state_ || state_->done; }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
     T await_resume() {
-        state_->observed = true;
-        if (state_->error) std::rethrow_exception(state_->error);
-        return std::move(*state_->value);
+        this->Observe();
+        return std::move(*this->state_->value);
     }
 
 private:
-    explicit Task(std::shared_ptr<detail::TaskState<T>> s) : state_(std::move(s)) {}
-    std::shared_ptr<detail::TaskState<T>> state_;
+    using detail::TaskResult<T>::TaskResult;
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskResult<void> {
 public:
     struct promise_type : detail::TaskPromiseBase<void> {
         using detail::TaskPromiseBase<void>::TaskPromiseBase;
@@ -140,20 +154,12 @@ public:
     };
 
     Task() = default;
-    bool IsCompleted() const { return state_ && state_->done; }
-    bool IsFaulted() const { return state_ && state_->done && state_->error; }
-
-    bool await_ready() const noexcept { return !state_ || state_->done; }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
     void await_resume() {
-        if (!state_) return;
-        state_->observed = true;
-        if (state_->error) std::rethrow_exception(state_->error);
+        if (state_) Observe();
     }
 
 private:
-    explicit Task(std::shared_ptr<detail::TaskState<void>> s) : state_(std::move(s)) {}
-    std::shared_ptr<detail::TaskState<void>> state_;
+    using detail::TaskResult<void>::TaskResult;
 };
 
 // Awaitables for tasks (the routine waits of Wait.h work in tasks too).
