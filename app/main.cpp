@@ -10,6 +10,8 @@
 #include "core/Scene.h"
 #include "physics/Physics2D.h"
 #include "render/Graphics.h"
+#include "game/const/SceneConst.h"
+#include "game/scenes/GamePlayScene.h"
 #include "render/Platform.h"
 #include "ui/Screen.h"
 
@@ -110,10 +112,7 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-void RegisterScenes() {
-    // Until the game's scenes exist, an empty scene to run.
-    engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-}
+void RegisterScenes() { Game::RegisterGamePlayScene(); }
 
 }  // namespace
 
@@ -125,7 +124,7 @@ int main(int argc, char** argv) {
         for (auto& name : engine::SceneManager::registeredScenes()) std::printf("%s\n", name.c_str());
         return 0;
     }
-    std::string first = o.scene.empty() ? "Empty" : o.scene;
+    std::string first = o.scene.empty() ? Game::SceneConst::GamePlayScene : o.scene;
     if (!engine::SceneManager::IsRegistered(first)) Fail("no scene named " + first + " (see --list-scenes)");
 
     engine::EngineOptions eo;

@@ -1,0 +1,287 @@
+#include "game/controllers/GameManager.h"
+
+#include <algorithm>
+
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "game/audios/AudioSoManager.h"
+#include "game/audios/VibrationController.h"
+#include "game/controllers/ParticleController.h"
+#include "game/controllers/SpawnItemController.h"
+#include "game/datas/DataController.h"
+#include "game/datas/GameDataManager.h"
+#include "game/eventmaster/EventManager.h"
+#include "game/items/ItemBase.h"
+#include "game/others/TouchUtility.h"
+#include "input/Input.h"
+#include "kelbo/ads/KelboAdManager.h"
+#include "physics/Collider2D.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
+#include "tween/Tweens.h"
+#include "wuxlib/animationsheet/AnimationSheetManager.h"
+#include "wuxlib/common/DDOL.h"
+
+namespace Game {
+
+using engine::Vector3;
+
+void GameManager::Start() {
+    SetupDefaut();
+    StartCoroutine(GetData());
+}
+
+void GameManager::SetupDefaut() {
+    if (auto* ads = Kelbo::KelboAdManager::Instance(); ads && ads->banner) ads->banner->Show("Defaut");
+    EventManager::RegisterEvent(EventName::FinishGame, {this, &GameManager::OnChangeFinishGame});
+    EventManager::RegisterEvent(EventName::Replay, {this, &GameManager::RePlay});
+    OnMergeItem.Add({this, &GameManager::OnChangeMergeItem});
+    OnUpdateScore.Add({this, &GameManager::OnChangeUpdateScore});
+    if (!mainCamera) mainCamera = engine::Camera::main();
+    LoadItemData();
+    SetupAudio();
+    if (dataController) dataController->LoadScoreData();
+    engine::Handle<GameManager> self(this);
+    engine::Tweens::DelayedCall(0.1f, [self] {
+        if (auto* gm = self.Get()) gm->FirstItem();
+    }, /*ignoreTimeScale=*/true);
+}
+
+void GameManager::FirstItem() {
+    PlaceMascot(0);
+    if (spawnItemController) {
+        spawnItemController->SpawnItem(spawnPosDefaut);
+        spawnItemController->SetupNextItem();
+    }
+    OnChangeRoundStart();
+    isDragItemRef.Value(false);
+    isActivePopUpRef.Value(false);
+    isFinishGameRef.Value(false);
+}
+
+engine::Routine GameManager::GetData() {
+    if (auto* host = WUXLib::DDOL::Instance()) {
+        host->OnAppPauseE.Add({this, &GameManager::OnAppPause});
+        host->OnAppQuitE.Add({this, &GameManager::OnAppQuit});
+    }
+    co_return;
+}
+
+void GameManager::OnAppPause(bool paused) {
+    if (!paused) return;
+    UpdateItemData();
+    GameDataManager::Instance()->SaveLocalData();
+}
+
+void GameManager::OnAppQuit() {
+    UpdateItemData();
+    GameDataManager::Instance()->SaveLocalData();
+}
+
+void GameManager::OnDestroy() {
+    StopAllCoroutines();
+    engine::Tweens::Kill(*this);
+}
+
+void GameManager::Update() {
+    if (isFinishGameRef.Value() || isActivePopUpRef.Value()) {
+        isDragItemRef.Value(false);
+        return;
+    }
+    if (spawnItemController) spawnItemController->OnChangeWarningLine(false);
+    if (isDragItemRef.Value() && !isCompleteSpawn_) GetMouseWorldPos();
+    HandleMouseInput();
+}
+
+void GameManager::HandleMouseInput() {
+    if (engine::Input::GetMouseButtonDown(0)) {
+        isDragItemRef.Value(true);
+    } else if (engine::Input::GetMouseButtonUp(0)) {
+        isDragItemRef.Value(false);
+        OnMouseUp();
+    }
+}
+
+void GameManager::GetMouseWorldPos() {
+    if (TouchUtility::TouchCount() > 0 && TouchUtility::TouchedUI(TouchUtility::GetTouch(0).fingerId)) return;
+    ItemBase* held = spawnItemController ? spawnItemController->TempItem() : nullptr;
+    engine::Camera* camera = mainCamera.Get();
+    if (!held || !camera) return;
+    Vector3 screen = engine::Input::mousePosition();
+    screen.z = -camera->transform().position().z;
+    Vector3 world = camera->ScreenToWorldPoint(screen);
+    float half = held->spriteRenderer ? GetSizeItem(*held->spriteRenderer) : 0.0f;
+    float x = std::clamp(world.x, -kHalfWidth + half, kHalfWidth - half);
+    itemSpawnPos_ = {x, kSpawnHeight, world.z};
+    held->transform().SetLocalPosition(itemSpawnPos_);
+    PlaceMascot(x);
+}
+
+float GameManager::GetSizeItem(const engine::SpriteRenderer& renderer) const {
+    const engine::Vector3 extents = renderer.bounds().extents;
+    return std::max(extents.x, extents.y);
+}
+
+void GameManager::PlaceMascot(float x) {
+    if (pibo) pibo->transform().SetLocalPosition({x, kMascotHeight, 0});
+}
+
+void GameManager::OnMouseUp() { dropRoutine_ = StartCoroutine(HandleMouseUp()); }
+
+void GameManager::SetLid(bool enabled) {
+    if (!topColider) return;
+    if (auto* lid = topColider->GetComponent<engine::Collider2D>()) lid->SetEnabled(enabled);
+}
+
+engine::Routine GameManager::HandleMouseUp() {
+    SetLid(false);
+    ItemBase* held = spawnItemController ? spawnItemController->TempItem() : nullptr;
+    // A drop in progress, or a release before the first item exists: the earlier drop restores the lid.
+    if (isCompleteSpawn_ || !held) co_return;
+    isCompleteSpawn_ = true;
+    AnimPiboDropItemHandler();
+    held->OnDrop();
+    spawnItemController->SetTempItem(nullptr);
+    co_await engine::WaitForSeconds(0.3f);
+    isCompleteSpawn_ = false;
+    if (spawnItemController) {
+        if (ItemBase* next = spawnItemController->SpawnItem(itemSpawnPos_)) {
+            if (next->transform().childCount() > 0) next->transform().GetChild(0)->gameObject().SetActive(true);
+        }
+        spawnItemController->SetupNextItem();
+    }
+    co_await engine::WaitForSeconds(3.0f);
+    SetLid(true);
+}
+
+void GameManager::AnimPiboDropItemHandler() {
+    // The mascot's drop frames: body and hand, each once over 0.2 s.
+    using WUXLib::AnimationSheetManager;
+    if (pibo && !piboDropItemSp.empty()) AnimationSheetManager::PlayAnimationTime(pibo.Get(), piboDropItemSp, 0.2f, false, this);
+    if (piboHand && !piboHandSp.empty())
+        AnimationSheetManager::PlayAnimationTime(piboHand.Get(), piboHandSp, 0.2f, false, this);
+}
+
+void GameManager::LoadItemData() {
+    if (!dataController || !spawnItemController) return;
+    // A copy: spawning must not walk the list it might refill.
+    std::vector<ItemStat> board = dataController->LoadItemData();
+    for (const ItemStat& entry : board)
+        spawnItemController->SpawnItem(entry.Position, entry.ItemId, entry.Rotation, /*isLoaditem=*/true);
+}
+
+void GameManager::SetupAudio() {
+    auto* audio = AudioSoManager::Instance();
+    if (!audio) return;
+    audio->PlayMusicById(0, true);
+    const SettingData& settings = GameDataManager::Instance()->LocalData().SettingData();
+    audio->StopMusics(settings.IsMusic);
+    audio->StopSounds(settings.IsSound);
+}
+
+void GameManager::OnChangeMergeItem(Vector3 position, int id) {
+    if (maxItemRef.Value() < id) maxItemRef.Value(id);
+    const float r = static_cast<float>(engine::Random::Range(-180, 180));
+    if (spawnItemController) spawnItemController->SpawnItem(position, id, {0, 0, r}, /*isLoaditem=*/false);
+    if (auto* particles = ParticleController::Instance()) particles->PlayParticle(id - 1, position, {0, 0, 0}, 1.0f);
+}
+
+void GameManager::OnChangeUpdateScore(int points) {
+    if (dataController) dataController->UpdateScore(points);
+}
+
+void GameManager::OnChangeFinishGame() {
+    if (isFinishGameRef.Value()) return;
+    isFinishGameRef.Value(true);
+    GameDataManager::Instance()->LocalData().ItemStatsData().ClearItemPositionData();
+    EventManager::TriggerEvent(EventName::CheckFinishGame);
+    EventManager::TriggerEvent(EventName::DeActiveItem);
+    // Gated by the vibration setting like every other vibration.
+    VibrationController::OnVibration(200, 4, false);
+    if (dataController) dataController->SaveScoreData();
+}
+
+void GameManager::RePlay() { StartCoroutine(RePlayGame()); }
+
+engine::Routine GameManager::RePlayGame() {
+    isActivePopUpRef.Value(true);
+    if (spawnItemController) spawnItemController->DestroyItems();
+    OnChangeRoundFinish();
+    co_await engine::WaitForSeconds(0.2f);
+    if (dataController) dataController->RePlayData();
+    co_await engine::WaitForSeconds(0.1f);
+    PlaceMascot(0);
+    if (spawnItemController) {
+        spawnItemController->SetupNextItem();
+        ItemBase* held = spawnItemController->SpawnItem(spawnPosDefaut);
+        if (held) held->gameObject().SetActive(true);
+        spawnItemController->SetupNextItem();
+    }
+    co_await engine::WaitForSeconds(0.25f);
+    isFinishGameRef.Value(false);
+    isActivePopUpRef.Value(false);
+    durationRef.Value(0);
+    currentRoundRef.Value(roundRef.Value());
+    OnChangeRoundStart();
+    maxItemRef.Value(0);
+}
+
+void GameManager::OnChangeRoundStart() {
+    OnChangeDuration();
+    if (currentRoundRef.Value() == roundRef.Value()) {
+        roundRef.Value(roundRef.Value() + 1);
+        if (roundStartEvent) roundStartEvent->Raise();
+    }
+}
+
+void GameManager::OnChangeDuration() {
+    if (durationRoutine_) StopCoroutine(durationRoutine_);
+    durationRoutine_ = StartCoroutine(ChangeDuration());
+}
+
+engine::Routine GameManager::ChangeDuration() {
+    while (!isFinishGameRef.Value()) {
+        co_await engine::WaitForSeconds(1.0f);
+        if (isFinishGameRef.Value()) break;
+        durationRef.Value(durationRef.Value() + 1);
+    }
+}
+
+void GameManager::OnChangeRoundFinish() {
+    OnChangeScoreEvent();
+    OnChangeUpdateEventCountToolPerRound();
+}
+
+void GameManager::OnChangeScoreEvent() {
+    scoreRef.Value(GameDataManager::Instance()->LocalData().Score().GetTempCurrentScore());
+}
+
+void GameManager::OnChangeUpdateEventCountToolPerRound() {
+    Currency& currency = GameDataManager::Instance()->LocalData().Currency();
+    std::string power;
+    for (int type : currency.GetTempTool()) {
+        if (!power.empty()) power += ",";
+        power += std::to_string(type);
+    }
+    powerRef.Value(power);
+    currency.ResetTempTools();
+    if (roundFinishEvent) roundFinishEvent->Raise();
+}
+
+void GameManager::UpdateItemData() {
+    if (!dataController || !spawnItemController) return;
+    ItemStatsData& board = GameDataManager::Instance()->LocalData().ItemStatsData();
+    board.ClearItemPositionData();
+    engine::Transform* pool = spawnItemController->ItemPool();
+    if (!pool || pool->childCount() == 0 || isFinishGameRef.Value()) return;
+    ItemBase* held = spawnItemController->TempItem();
+    for (int i = 0; i < pool->childCount(); ++i) {
+        auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
+        // The held item is not on the board yet; items fading out of a merge or a tool are gone already.
+        if (!item || item == held || !item->canSpawn()) continue;
+        dataController->SetItemData(i, item->Id(), item->transform().position(), item->transform().eulerAngles());
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#pragma once
+// The game scene's own pictures, drawn from code once per run: background, glass container and the
+// danger line. Item, mascot and warning art belong to the item assets.
+#include <memory>
+
+#include "render/Sprite.h"
+
+namespace Game::Art {
+
+inline constexpr float kPixelsPerUnit = 100.0f;
+
+// As wide as `widthUnits`, twice as tall.
+std::shared_ptr<engine::Sprite> Background(float widthUnits);
+std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits);
+std::shared_ptr<engine::Sprite> DangerLine(float widthUnits);
+
+}  // namespace Game::Art

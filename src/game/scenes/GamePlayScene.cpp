@@ -1,0 +1,253 @@
+#include "game/scenes/GamePlayScene.h"
+
+#include "core/Application.h"
+#include "core/GameObject.h"
+#include "core/Resources.h"
+#include "core/Scene.h"
+#include "game/audios/AudioAssets.h"
+#include "game/const/SceneConst.h"
+#include "game/controllers/GameManager.h"
+#include "game/controllers/ParticleController.h"
+#include "game/controllers/SpawnItemController.h"
+#include "game/datas/DataController.h"
+#include "game/items/ItemBase.h"
+#include "game/scenes/GameArt.h"
+#include "game/scenes/GameVariables.h"
+#include "game/scenes/ItemArt.h"
+#include "game/scenes/ItemAssets.h"
+#include "game/scenes/MascotArt.h"
+#include "game/scenes/MascotTemplates.h"
+#include "kelbo/ads/AdSettings.h"
+#include "kelbo/ads/AdvertiserAdmob.h"
+#include "kelbo/ads/AdvertiserAppLovin.h"
+#include "kelbo/ads/KelboAdManager.h"
+#include "kelbo/saveload/SaveLoadManager.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/Physics2D.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasScaler.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace Game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kInnerWidth = 2 * GameManager::kHalfWidth;
+constexpr float kContainerHeight = Layout::kLidY - Layout::kFloorY;
+
+// Sorting orders of the world, back to front.
+constexpr int kBackgroundOrder = -20;
+constexpr int kContainerOrder = -10;
+constexpr int kLineOrder = 5;
+
+engine::SpriteRenderer* AddSprite(GameObject& go, std::shared_ptr<engine::Sprite> sprite, int order) {
+    auto* r = go.AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(std::move(sprite));
+    r->SetSortingOrder(order);
+    return r;
+}
+
+GameObject* StaticBox(const char* name, Transform* parent, Vector2 center, Vector2 size) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(center);
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    return go;
+}
+
+engine::Camera* BuildCamera() {
+    auto* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform().SetPosition({0, 0, -10});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(Layout::kCameraSize);
+    camera->SetBackgroundColor(Color::FromRGBA8(250, 232, 224));
+    auto* background = GameObject::Create("Background", &go->transform());
+    background->transform().SetLocalPosition({0, 0, 10});
+    AddSprite(*background, Art::Background(Layout::kCameraSize * 2 * 9.0f / 16.0f + 0.4f), kBackgroundOrder);
+    return camera;
+}
+
+struct Container {
+    GameObject* lid;
+    engine::SpriteRenderer* warning;
+};
+
+Container BuildContainer() {
+    auto* root = GameObject::Create("Container");
+    const float wallX = GameManager::kHalfWidth + Layout::kWallThickness / 2;
+    const float midY = (Layout::kLidY + Layout::kFloorY) / 2;
+    auto* glass = GameObject::Create("Glass", &root->transform());
+    glass->transform().SetLocalPosition({0, midY + 0.2f, 0});
+    AddSprite(*glass, Art::Container(kInnerWidth + 2 * Layout::kWallThickness, kContainerHeight + 1.0f),
+              kContainerOrder);
+    StaticBox("Floor", &root->transform(), {0, Layout::kFloorY - 0.5f}, {kInnerWidth + 2, 1.0f});
+    StaticBox("WallLeft", &root->transform(), {-wallX, midY}, {Layout::kWallThickness, kContainerHeight + 6});
+    StaticBox("WallRight", &root->transform(), {wallX, midY}, {Layout::kWallThickness, kContainerHeight + 6});
+    GameObject* lid = StaticBox("Lid", &root->transform(), {0, Layout::kLidY}, {kInnerWidth, 0.2f});
+
+    auto* danger = GameObject::Create("DangerLine", &root->transform());
+    danger->SetTag("Finish");
+    danger->transform().SetLocalPosition({0, Layout::kDangerY, 0});
+    auto* trigger = danger->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize({kInnerWidth, 0.1f});
+    trigger->SetIsTrigger(true);
+    AddSprite(*danger, Art::DangerLine(kInnerWidth), kLineOrder);
+
+    auto* warningGo = GameObject::Create("Warning", &root->transform());
+    warningGo->transform().SetLocalPosition({0, Layout::kDangerY, 0});
+    auto* warning = AddSprite(*warningGo, ItemArt::Find()->warningLine, kLineOrder + 1);
+    warningGo->SetActive(false);
+    return {lid, warning};
+}
+
+struct Mascot {
+    engine::SpriteRenderer* body;
+    engine::SpriteRenderer* hand;
+};
+
+Mascot BuildMascot(Transform* parent) {
+    const auto* prefab = engine::Resources::Load<engine::Prefab>(MascotTemplates::MascotPath);
+    GameObject* pibo = engine::Instantiate(*prefab, parent);
+    pibo->transform().SetLocalPosition({0, GameManager::kMascotHeight, 0});
+    auto* hand = pibo->transform().Find("Hand");
+    return {pibo->GetComponent<engine::SpriteRenderer>(),
+            hand ? hand->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr};
+}
+
+RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto* go = GameObject::Create<RectTransform>(name, parent);
+    auto* rt = static_cast<RectTransform*>(&go->transform());
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+engine::Text* AddText(RectTransform& rt, int size, engine::TextAnchor align) {
+    auto* text = rt.gameObject().AddComponent<engine::Text>();
+    text->SetFontSize(size);
+    text->SetAlignment(align);
+    text->SetColor(Color::white());
+    text->SetOutline(Color::FromRGBA8(120, 70, 90), 3);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+struct Hud {
+    engine::Text* score;
+    engine::Image* next;
+};
+
+Hud BuildHud() {
+    auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(0);
+    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({720, 1280});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    Transform* root = &canvasGo->transform();
+
+    auto* scoreLabel = UiObject("ScoreLabel", root, {0, 1}, {34, -34}, {220, 40});
+    AddText(*scoreLabel, 28, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
+    auto* scoreRt = UiObject("Score", root, {0, 1}, {30, -70}, {260, 96});
+    engine::Text* score = AddText(*scoreRt, 72, engine::TextAnchor::MiddleLeft);
+    score->SetText("0");
+
+    auto* nextLabel = UiObject("NextLabel", root, {1, 1}, {-28, -34}, {150, 40});
+    AddText(*nextLabel, 28, engine::TextAnchor::MiddleCenter)->SetText("NEXT");
+    auto* nextRt = UiObject("NextItem", root, {1, 1}, {-58, -82}, {90, 90});
+    auto* next = nextRt->gameObject().AddComponent<engine::Image>();
+    next->SetRaycastTarget(false);
+    return {score, next};
+}
+
+// The ad manager lives for the whole run: made once from assets/ads.json with its two network entries.
+void EnsureAdManager() {
+    if (Kelbo::KelboAdManager::HasInstance()) return;
+    auto* root = GameObject::Create("KelboAdManager");
+    root->SetActive(false);  // wired before it starts
+    auto* manager = root->AddComponent<Kelbo::KelboAdManager>();
+    auto* admob = GameObject::Create("Admob", &root->transform())->AddComponent<Kelbo::AdvertiserAdmob>();
+    auto* applovin = GameObject::Create("AppLovin", &root->transform())->AddComponent<Kelbo::AdvertiserAppLovin>();
+    const std::string path = engine::Application::assetsPath() + "/" + Kelbo::AdSettings::FileName;
+    if (auto settings = Kelbo::AdSettings::LoadFile(path)) settings->ApplyTo(*manager, {admob, applovin});
+    engine::SceneManager::DontDestroyOnLoad(root);
+    root->SetActive(true);
+}
+
+void BuildGamePlay() {
+    engine::Physics2D::Install();
+    const GameVariables vars = GameVariables::Get();
+    ItemAssets::Register(vars.isFinishGame);
+    AudioAssets::Register();
+
+    EnsureAdManager();
+    auto* loader = GameObject::Create("SaveLoadManager")->AddComponent<Kelbo::SaveLoadManager>();
+    loader->variablesSettings = vars.variablesSettings;
+    loader->collectionsSettings = vars.collectionsSettings;
+    loader->eventDataLoaded = vars.dataLoaded;
+
+    engine::Camera* camera = BuildCamera();
+    Container container = BuildContainer();
+    auto* poolGo = GameObject::Create("ItemPool");
+    Mascot mascot = BuildMascot(nullptr);
+    Hud hud = BuildHud();
+
+    auto* managers = GameObject::Create("GameManager");
+    auto* data = managers->AddComponent<DataController>();
+    data->scoreText = hud.score;
+    auto* spawner = managers->AddComponent<SpawnItemController>();
+    spawner->itemFr = ItemAssets::ItemTemplates();
+    spawner->sprites = ItemAssets::PreviewSprites();
+    spawner->SetItemPool(&poolGo->transform());
+    spawner->warning = container.warning;
+    spawner->nextItemSp = hud.next;
+    auto* particles = managers->AddComponent<ParticleController>();
+    particles->par = ItemAssets::ParticleTemplates();
+
+    auto* gm = managers->AddComponent<GameManager>();
+    gm->mainCamera = camera;
+    gm->topColider = container.lid;
+    gm->particleController = particles;
+    gm->dataController = data;
+    gm->spawnItemController = spawner;
+    gm->isActivePopUpRef = Kelbo::BoolReference(vars.isActivePopUp);
+    gm->isDragItemRef = Kelbo::BoolReference(vars.isDragItem);
+    gm->isFinishGameRef = Kelbo::BoolReference(vars.isFinishGame);
+    gm->pibo = mascot.body;
+    gm->piboHand = mascot.hand;
+    if (const MascotArt* art = MascotArt::Find()) {
+        gm->piboDropItemSp = art->dropBody;
+        gm->piboHandSp = art->dropHand;
+    }
+    gm->currentRoundRef = Kelbo::IntReference(vars.currentRound);
+    gm->roundRef = Kelbo::IntReference(vars.round);
+    gm->durationRef = Kelbo::IntReference(vars.duration);
+    gm->scoreRef = Kelbo::IntReference(vars.score);
+    gm->maxItemRef = Kelbo::IntReference(vars.maxItem);
+    gm->powerRef = Kelbo::StringReference(vars.power);
+    gm->roundStartEvent = vars.roundStart;
+    gm->roundFinishEvent = vars.roundFinish;
+}
+
+}  // namespace
+
+void RegisterGamePlayScene() {
+    engine::SceneManager::Register(SceneConst::GamePlayScene, [](engine::Scene&) { BuildGamePlay(); });
+}
+
+}  // namespace Game

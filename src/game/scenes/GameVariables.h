@@ -1,0 +1,32 @@
+#pragma once
+// The game's shared variables and events, the assets an editor would wire between components: flags of
+// play, round statistics and the loader's data-loaded event. Registered in engine::Resources under
+// "Variables/<name>" on first use in each engine run. Main thread only.
+#include "kelbo/tessary/Settings.h"
+#include "kelbo/tessary/Tessary.h"
+
+namespace Game {
+
+struct GameVariables {
+    Kelbo::BoolVariable* isActivePopUp;
+    Kelbo::BoolVariable* isDragItem;
+    Kelbo::BoolVariable* isFinishGame;
+    // Round statistics; the two round counters persist so that a resumed round is not counted again.
+    Kelbo::IntVariable* currentRound;
+    Kelbo::IntVariable* round;
+    Kelbo::IntVariable* duration;
+    Kelbo::IntVariable* score;
+    Kelbo::IntVariable* maxItem;
+    Kelbo::StringVariable* power;
+    Kelbo::GameEvent* roundStart;
+    Kelbo::GameEvent* roundFinish;
+    Kelbo::GameEvent* dataLoaded;
+    // What the loader loads at start.
+    Kelbo::VariablesSettings* variablesSettings;
+    Kelbo::CollectionsSettings* collectionsSettings;
+
+    // Registers the assets on first use in an engine run; cheap lookups afterwards.
+    static GameVariables Get();
+};
+
+}  // namespace Game

@@ -1,0 +1,126 @@
+// The round survives the application: the board and running score saved at a pause come back after a
+// restart; and a long seeded random player neither crashes nor leaks, and its saves read back equal.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "core/Application.h"
+#include "game/datas/GameDataManager.h"
+#include "game/datas/LocalDataJson.h"
+#include "game/eventmaster/EventManager.h"
+#include "gameplay_fixture.h"
+#include "ui/Text.h"
+#include "wuxlib/data/BinaryDataManager.h"
+
+namespace gameplay_test {
+namespace {
+
+struct Placed {
+    int id;
+    engine::Vector3 position;
+};
+
+std::vector<Placed> Snapshot(const std::vector<Game::ItemBase*>& items) {
+    std::vector<Placed> out;
+    for (auto* item : items) out.push_back({item->Id(), item->transform().position()});
+    return out;
+}
+
+nlohmann::ordered_json Json(const Game::LocalData& data) {
+    nlohmann::ordered_json j;
+    Game::to_json(j, data);
+    return j;
+}
+
+TEST_F(GamePlayTest, APauseSavesTheBoardAndARestartRebuildsItWithTheScore) {
+    for (float x : {-3.0f, 3.0f, 0.0f, -1.5f}) {
+        DropAt(x);
+        Seconds(0.5f);
+    }
+    spawner->SpawnItem({4.2f, -4.0f, 0}, 2, {0, 0, 30}, true);
+    Seconds(3.0f);  // settled
+    DropAt(1.5f);   // dropped a moment before the pause: kept
+    Frames(1);
+    data->UpdateScore(25);  // as if merges had scored
+    const std::vector<Placed> before = Snapshot(Board());
+    ASSERT_EQ(before.size(), 6u);
+
+    engine::Application::NotifyPause(true);
+    const auto& saved = Game::GameDataManager::Instance()->LocalData().ItemStatsData().itemStats;
+    ASSERT_EQ(saved.size(), before.size());  // the held item is left out
+
+    RestartApplication(/*firstSeconds=*/1.0f / 60.0f);  // look in the first frame, before much moves
+    const std::vector<Placed> after = Snapshot(Board());
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {  // in saved order; at most one physics step has passed
+        EXPECT_EQ(after[i].id, before[i].id) << i;
+        EXPECT_NEAR(after[i].position.x, before[i].position.x, 0.03f) << i;
+        EXPECT_NEAR(after[i].position.y, before[i].position.y, 0.03f) << i;
+    }
+    Seconds(0.2f);
+    EXPECT_EQ(data->Score(), 25);
+    EXPECT_EQ(data->scoreText->text(), "25");
+    ASSERT_NE(Held(), nullptr);
+    EXPECT_EQ(Held()->Id(), 0);
+}
+
+TEST_F(GamePlayTest, APauseAfterTheRoundIsOverSavesAnEmptyBoard) {
+    DropAt(0.0f);
+    Seconds(2.5f);
+    auto* item = Board().front();
+    item->transform().SetPosition({0, Game::Layout::kDangerY, 0});
+    Frames(3);
+    ASSERT_TRUE(vars.isFinishGame->Value());
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(Game::GameDataManager::Instance()->LocalData().ItemStatsData().itemStats.empty());
+}
+
+// Sums the points the merges report.
+class PointCounter : public engine::Component {
+public:
+    long long points = 0;
+    void OnPoints(int p) { points += p; }
+};
+
+TEST_F(GamePlayTest, SeededRandomPlayerSoak) {
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<PointCounter>();
+    Game::MergeNotifications::OnUpdateScore.Add({counter, &PointCounter::OnPoints});
+    std::mt19937 rng(20261230);
+    std::uniform_real_distribution<float> aim(-4.6f, 4.6f);
+    std::uniform_int_distribution<int> wait(15, 40);
+
+    int drops = 0, rounds = 0, saves = 0;
+    size_t peakObjects = 0;
+    while (drops < 2000) {
+        if (vars.isFinishGame->Value()) {
+            ASSERT_EQ(data->Score(), counter->points) << "round " << rounds;
+            Game::EventManager::TriggerEvent(Game::EventName::Replay);
+            Seconds(0.7f);
+            counter->points = 0;
+            ++rounds;
+            continue;
+        }
+        if (Held()) {
+            DropAt(aim(rng));
+            ++drops;
+        }
+        Frames(wait(rng));
+        peakObjects = std::max(peakObjects, engine::ObjectRegistry::liveCount());
+        if (drops % 150 == 0) {
+            engine::Application::NotifyPause(true);
+            engine::Application::NotifyPause(false);
+            auto loaded = WUXLib::BinaryDataManager::LoadData<Game::LocalData>("data.kelbo");
+            ASSERT_EQ(Json(loaded), Json(Game::GameDataManager::Instance()->LocalData())) << "save " << saves;
+            ++saves;
+        }
+    }
+    EXPECT_GE(rounds, 5);
+    EXPECT_GE(saves, 10);
+    // A full board is under a hundred items of a handful of objects each, plus the scene and effects.
+    EXPECT_LT(peakObjects, 3000u);
+    EXPECT_FALSE(log->Contains("threw", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace gameplay_test
