@@ -34,6 +34,7 @@ WaitAwaiter WaitForSeconds(float seconds);
 WaitAwaiter WaitForSecondsRealtime(float seconds);
 // Resume in the next frame.
 WaitAwaiter NextFrame();
+// Resume `frames` frames from now (at least the next one).
 WaitAwaiter WaitFrames(int frames);
 // Resume after this frame has been rendered.
 WaitAwaiter WaitForEndOfFrame();

@@ -117,7 +117,9 @@ TEST_F(LaterTest, FrameWaits) {
     EXPECT_EQ(calls, std::vector<std::string>{"now"});
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"now", "next frame"}));
-    Frames(2);
+    Frames(1);
+    EXPECT_EQ(calls.size(), 2u);  // not one frame early
+    Frames(1);
     EXPECT_EQ(calls.back(), "third frame");
 
     int endOfFrame = 0;

@@ -43,7 +43,7 @@ engine::Routine DelayCallMaster::WaitForEndOfFrame(Callback<> action) {
 }
 
 engine::Routine DelayCallMaster::WaitForFrame(Callback<> action, int frame) {
-    for (int i = 0; i < frame; ++i) co_await engine::NextFrame();
+    if (frame > 0) co_await engine::WaitFrames(frame);
     action();
 }
 
