@@ -1,6 +1,6 @@
 #pragma once
 // Work posted from any thread, run on the main thread at the start of the next frame (frame step 1).
-// The only place where the engine takes a lock for game-facing code.
+// With the log, the only place where the engine takes a lock for game-facing code.
 #include <functional>
 #include <mutex>
 #include <vector>
