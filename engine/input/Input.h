@@ -79,7 +79,6 @@ public:
     static int touchCount();
     // Touches in the order they began. An index out of range gives a default touch (logged).
     static Touch GetTouch(int index);
-    static bool touchSupported() { return true; }
 
     // Mouse buttons: 0 left, 1 right, 2 middle.
     static bool GetMouseButtonDown(int button);
