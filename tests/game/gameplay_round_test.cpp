@@ -63,6 +63,20 @@ TEST_F(GamePlayTest, AQuickSecondReleaseOnlySwitchesTheLidOff) {
     Seconds(0.35f);
     ASSERT_NE(Held(), nullptr);
     EXPECT_EQ(Board().size(), board);
+    Seconds(3.0f);  // 3 s after the earlier drop's new item
+    EXPECT_TRUE(LidOn(*gm));
+}
+
+TEST_F(GamePlayTest, TheLidStaysOpenUntilThreeSecondsAfterTheLatestDrop) {
+    DropAt(-2.0f);
+    Seconds(2.0f);
+    engine::Handle<Game::ItemBase> second(Held());
+    DropAt(2.0f);
+    Seconds(1.4f);  // the first drop's 3.3 s are over: its item is down, the second's may not be
+    EXPECT_FALSE(LidOn(*gm));
+    Seconds(2.0f);
+    EXPECT_TRUE(LidOn(*gm));
+    EXPECT_LT(second->transform().position().y, Game::Layout::kLidY);  // it fell past the lid
 }
 
 TEST_F(GamePlayTest, AimIsClampedInsideTheContainer) {

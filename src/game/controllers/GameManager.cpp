@@ -140,6 +140,7 @@ engine::Routine GameManager::HandleMouseUp() {
     // A drop in progress, or a release before the first item exists: the earlier drop restores the lid.
     if (isCompleteSpawn_ || !held) co_return;
     isCompleteSpawn_ = true;
+    const int drop = ++dropCount_;
     AnimPiboDropItemHandler();
     held->OnDrop();
     spawnItemController->SetTempItem(nullptr);
@@ -152,7 +153,8 @@ engine::Routine GameManager::HandleMouseUp() {
         spawnItemController->SetupNextItem();
     }
     co_await engine::WaitForSeconds(3.0f);
-    SetLid(true);
+    // Only the latest drop closes the lid: an earlier one would shut it over an item still falling past it.
+    if (drop == dropCount_) SetLid(true);
 }
 
 void GameManager::AnimPiboDropItemHandler() {

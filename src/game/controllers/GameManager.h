@@ -95,6 +95,7 @@ private:
     void PlaceMascot(float x);
 
     bool isCompleteSpawn_ = false;
+    int dropCount_ = 0;  // drops so far; the lid follows the latest
     engine::Vector3 itemSpawnPos_{0, kSpawnHeight, 0};
     engine::RoutineHandle dropRoutine_;
     engine::RoutineHandle durationRoutine_;
