@@ -132,7 +132,9 @@ public:
     };
 
     Task() = default;
+    // An empty task (default-made) has no value to give: awaiting it throws instead of crashing.
     T await_resume() {
+        if (!this->state_) throw std::logic_error("awaited an empty task");
         this->Observe();
         return std::move(*this->state_->value);
     }

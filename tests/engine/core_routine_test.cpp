@@ -139,6 +139,22 @@ TEST_F(RoutineTest, TaskFailureReachesTheAwaiterAndUnobservedFailureIsLogged) {
     EXPECT_TRUE(log->Contains("task failed and nobody awaited it: task broke", LogLevel::Error));
 }
 
+TEST_F(RoutineTest, AwaitingAnEmptyTaskFailsInsteadOfCrashing) {
+    bool failed = false, voidDone = false;
+    auto run = [&]() -> Task<void> {
+        co_await Task<void>{};
+        voidDone = true;
+        try {
+            co_await Task<int>{};
+        } catch (const std::logic_error&) {
+            failed = true;
+        }
+    };
+    run();
+    EXPECT_TRUE(voidDone);
+    EXPECT_TRUE(failed);
+}
+
 TEST_F(RoutineTest, TaskBoundToDestroyedObjectIsCancelledNotResumed) {
     bool resumedAfter = false;
     struct Guarded : Component {
