@@ -33,6 +33,7 @@ State& S() {
 class GraphicsSubsystem final : public Subsystem {
 public:
     void Render() override {
+        if (!Graphics::device().drawsPixels()) return;  // nobody sees the frame: don't walk the scene for it
         Graphics::RenderFrame();
         Graphics::device().Present(Graphics::frame());
     }

@@ -1,0 +1,165 @@
+// A full game frame (physics, every component, tweens, routines; no drawing) of the real scene with a
+// settled board, against a bare Box2D world holding the same bodies stepped the same way, in one run.
+// The board aims at 120 items; the container holds fewer before equal neighbours' merges and the danger
+// line stop the filling, and the "items" counter says how many it held.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "core/Random.h"
+#include "core/Transform.h"
+#include "game_session.h"
+#include "physics/CircleCollider2D.h"
+#include "physics/PhysicsWorld.h"
+
+namespace {
+
+using game_bench::GameSession;
+
+constexpr int kBoardItems = 120;
+constexpr float kFloorY = Game::Layout::kFloorY;
+constexpr float kStackLimit = 3.4f;  // a stack whose top passes this would soon end the round
+constexpr float kHalfWidth = Game::GameManager::kHalfWidth;
+constexpr int kLargestId = 2;  // ids 0 to 2: small enough that the board can hold many
+constexpr float kLargestRadius = 0.6f;
+
+// The items lying in the container: the pool's children but the held one and those fading out.
+int BoardCount(const Game::SpawnItemController& spawner) {
+    int n = 0;
+    engine::Transform* pool = spawner.ItemPool();
+    for (int i = 0; i < pool->childCount(); ++i)
+        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+            item && item != spawner.TempItem() && item->canSpawn())
+            ++n;
+    return n;
+}
+
+// The highest point of the items lying in the container (the floor's top when there are none).
+float StackTop(const Game::SpawnItemController& spawner) {
+    float top = kFloorY;
+    engine::Transform* pool = spawner.ItemPool();
+    for (int i = 0; i < pool->childCount(); ++i)
+        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+            item && item != spawner.TempItem() && item->canSpawn() && item->circleCollider)
+            top = std::max(top, item->transform().position().y +
+                                    item->circleCollider->radius() * item->transform().lossyScale().x);
+    return top;
+}
+
+// Rows of restored items of mixed ids, each id differing from its left neighbour's, dropped from under
+// the danger line until the board holds `count` or the stack nears the line; then ten seconds to settle.
+void FillBoard(GameSession& game, int count) {
+    const float step = 2 * kLargestRadius + 0.05f;
+    for (int rows = 0;
+         rows < 60 && BoardCount(*game.spawner) < count && StackTop(*game.spawner) < kStackLimit; ++rows) {
+        int left = -1;
+        const float rowY = StackTop(*game.spawner) + kLargestRadius + 0.05f;  // a short fall: little bouncing
+        const float offset = (rows % 2) * step / 2;
+        for (float x = -kHalfWidth + kLargestRadius + offset; x < kHalfWidth - kLargestRadius; x += step) {
+            if (BoardCount(*game.spawner) >= count) break;
+            int id = engine::Random::Range(0, left < 0 ? kLargestId + 1 : kLargestId);
+            if (left >= 0 && id >= left) ++id;  // anything but the left neighbour's id
+            left = id;
+            game.spawner->SpawnItem({x, rowY, 0}, id, {}, /*isLoaditem=*/true);
+        }
+        GameSession::Seconds(0.8f);
+    }
+    GameSession::Seconds(10);
+}
+
+// A world of its own with copies of every body and fixture of `from`: type, pose, velocities, mass,
+// shapes, surfaces, sensors, filters, sleep state; the same gravity.
+std::unique_ptr<b2World> CloneWorld(const b2World& from) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.allowSleep = b->IsSleepingAllowed();
+        def.awake = b->IsAwake();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.enabled = b->IsEnabled();
+        def.gravityScale = b->GetGravityScale();
+        b2Body* copy = to->CreateBody(&def);
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.restitutionThreshold = f->GetRestitutionThreshold();
+            fd.density = f->GetDensity();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            copy->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) {
+            b2MassData mass;
+            b->GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+    }
+    return to;
+}
+
+double SecondsOf(auto&& work) {
+    const auto t0 = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Each iteration times one game frame and one bare world step, interleaved so that both see the same
+// machine; the iteration's time is the game frame's.
+void BM_GameFrame(benchmark::State& state) {
+    GameSession game;
+    if (!game.ready()) {
+        state.SkipWithError("the scene has no game manager");
+        return;
+    }
+    GameSession::Seconds(0.2f);  // the first held item
+    FillBoard(game, kBoardItems);
+    if (game.finished()) {
+        state.SkipWithError("the board reached the danger line while settling");
+        return;
+    }
+    const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
+    std::unique_ptr<b2World> bare = CloneWorld(*engine::PhysicsWorld::instance().world());
+    const float dt = game_bench::kDt;
+    for (int i = 0; i < 60; ++i) bare->Step(dt, settings.velocityIterations, settings.positionIterations);
+
+    double gameSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const double frame = SecondsOf([] { engine::Engine::Step(game_bench::kDt); });
+        bareSeconds +=
+            SecondsOf([&] { bare->Step(dt, settings.velocityIterations, settings.positionIterations); });
+        gameSeconds += frame;
+        state.SetIterationTime(frame);
+    }
+    const double n = static_cast<double>(state.iterations());
+    int awake = 0, bareAwake = 0;
+    for (const b2Body* b = engine::PhysicsWorld::instance().world()->GetBodyList(); b; b = b->GetNext())
+        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    for (const b2Body* b = bare->GetBodyList(); b; b = b->GetNext())
+        bareAwake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    state.counters["items"] = BoardCount(*game.spawner);
+    state.counters["frame_ms"] = gameSeconds / n * 1e3;
+    state.counters["box2d_ms"] = bareSeconds / n * 1e3;
+    state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0;
+    state.counters["awake"] = awake;
+    state.counters["box2d_awake"] = bareAwake;
+    state.counters["finished"] = game.finished();
+}
+BENCHMARK(BM_GameFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30000);  // one run: the board is built once
+
+}  // namespace
