@@ -39,21 +39,21 @@ std::shared_ptr<engine::Sprite> Background(float widthUnits) {
 std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits) {
     const int w = Px(widthUnits), h = Px(heightUnits);
     auto t = Texture2D::Create(w, h);
-    const float rim = 14.0f, radius = 36.0f;
+    const float rim = 7.0f, radius = 18.0f;
     Draw::FillRoundedRect(*t, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), radius,
                           Color(1, 1, 1, 0.22f));
-    Draw::StrokeRoundedRect(*t, Rect(2, 2, static_cast<float>(w - 4), static_cast<float>(h - 4)), radius, rim,
+    Draw::StrokeRoundedRect(*t, Rect(1, 1, static_cast<float>(w - 2), static_cast<float>(h - 2)), radius, rim,
                             Color(1, 1, 1, 0.75f));
     // A highlight stripe down the left side sells the glass.
-    Draw::FillRoundedRect(*t, Rect(rim + 10, rim + 40, 18, static_cast<float>(h) * 0.6f), 9, Color(1, 1, 1, 0.25f));
+    Draw::FillRoundedRect(*t, Rect(rim + 5, rim + 20, 9, static_cast<float>(h) * 0.6f), 4.5f, Color(1, 1, 1, 0.25f));
     return ToSprite(std::move(t));
 }
 
 std::shared_ptr<engine::Sprite> DangerLine(float widthUnits) {
-    const int w = Px(widthUnits), h = 10;
+    const int w = Px(widthUnits), h = 6;
     auto t = Texture2D::Create(w, h);
     const Color red = Color::FromRGBA8(235, 70, 80, 200);
-    for (int x = 0; x < w; x += 36) Draw::FillRoundedRect(*t, Rect(static_cast<float>(x), 3, 22, 4), 2, red);
+    for (int x = 0; x < w; x += 18) Draw::FillRoundedRect(*t, Rect(static_cast<float>(x), 1.5f, 11, 3), 1.5f, red);
     return ToSprite(std::move(t));
 }
 

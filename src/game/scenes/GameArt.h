@@ -7,7 +7,8 @@
 
 namespace Game::Art {
 
-inline constexpr float kPixelsPerUnit = 100.0f;
+// Half a screen pixel per texel on a 720x1280 screen: soft glass and lines need no more, and start-up stays quick.
+inline constexpr float kPixelsPerUnit = 50.0f;
 
 // As wide as `widthUnits`, twice as tall.
 std::shared_ptr<engine::Sprite> Background(float widthUnits);
