@@ -79,10 +79,7 @@ void GameManager::OnAppQuit() {
     GameDataManager::Instance()->SaveLocalData();
 }
 
-void GameManager::OnDestroy() {
-    StopAllCoroutines();
-    engine::Tweens::Kill(*this);
-}
+void GameManager::OnDestroy() { StopAllCoroutines(); }
 
 void GameManager::Update() {
     if (isFinishGameRef.Value() || isActivePopUpRef.Value()) {
@@ -245,7 +242,6 @@ void GameManager::OnChangeDuration() {
 engine::Routine GameManager::ChangeDuration() {
     while (!isFinishGameRef.Value()) {
         co_await engine::WaitForSeconds(1.0f);
-        if (isFinishGameRef.Value()) break;
         durationRef.Value(durationRef.Value() + 1);
     }
 }
