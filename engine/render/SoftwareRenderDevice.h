@@ -1,11 +1,11 @@
 #pragma once
 // The renderer that draws with the processor into render targets kept in main memory: headless runs,
-// tests and benchmarks use it (no window, no GPU). Triangles are filled by scanline with pixel-centre
-// sampling (nearest texel), colour modulation and SDL2's blend equations, so pictures match the
-// windowed renderer's within rounding.
+// tests and benchmarks use it (no window, no GPU). Its pixel work is SoftwareRaster's, whose blending
+// follows SDL2's equations, so pictures match the windowed renderer's within rounding.
 #include <set>
 
 #include "render/RenderDevice.h"
+#include "render/SoftwareRaster.h"
 
 namespace engine {
 
@@ -27,6 +27,8 @@ public:
 private:
     struct Buffer;
     Buffer* BufferOf(RenderTexture& target);
+    // The current target with its clip; only while a target is set.
+    raster::Surface CurrentSurface() const;
     RenderTexture* target_ = nullptr;
     Buffer* buffer_ = nullptr;
     std::set<Buffer*> live_;  // every target buffer this device made
