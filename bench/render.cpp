@@ -9,6 +9,7 @@
 #include "render/Camera.h"
 #include "render/Draw.h"
 #include "render/Graphics.h"
+#include "render/Painter.h"
 #include "render/ParticleSystem.h"
 #include "render/Platform.h"
 #include "render/SpriteRenderer.h"
@@ -70,6 +71,26 @@ void BM_FrameWithBoard(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_FrameWithBoard)->Args({150, 10})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+// A menu's worth of screen-space drawing: a full-screen opaque copy of a backdrop, then twelve
+// rounded panels drawn one texel to one pixel, untinted, with alpha.
+void BM_ScreenPanels(benchmark::State& state) {
+    LogCapture quiet;
+    Engine::Init({.headless = true, .seed = 7, .saveDir = ""});
+    Platform::Install({});
+    auto backdrop = Draw::Solid(Graphics::screenWidth(), Graphics::screenHeight(), Color(0.9f, 0.85f, 0.8f));
+    auto panel = Draw::Panel(512, 256, 40, Color(1, 1, 1, 0.85f), Color(0.3f, 0.3f, 0.4f), 6);
+    RenderTexture& frame = Graphics::frame();
+    for (auto _ : state) {
+        Graphics::Copy(*backdrop, frame);
+        Painter painter(frame);
+        for (int i = 0; i < 12; ++i)
+            painter.DrawTexture(*panel, Rect(104, static_cast<float>(40 + i * 100), 512, 256));
+    }
+    state.SetLabel("ms per screen");
+    Engine::Shutdown();
+}
+BENCHMARK(BM_ScreenPanels)->Unit(benchmark::kMillisecond);
 
 void BM_TextRasterizeUncached(benchmark::State& state) {
     int n = 0;
