@@ -1,7 +1,5 @@
 #include "core/Engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameObject.h"
-#include "core/Log.h"
 #include "core/Random.h"
 #include "game/audios/AudioSoManager.h"
 #include "game/audios/VibrationController.h"
@@ -183,7 +182,8 @@ void GameManager::OnChangeMergeItem(Vector3 position, int id) {
     if (maxItemRef.Value() < id) maxItemRef.Value(id);
     const float r = static_cast<float>(engine::Random::Range(-180, 180));
     if (spawnItemController) spawnItemController->SpawnItem(position, id, {0, 0, r}, /*isLoaditem=*/false);
-    if (auto* particles = ParticleController::Instance()) particles->PlayParticle(id - 1, position, {0, 0, 0}, 1.0f);
+    ParticleController* particles = particleController ? particleController.Get() : ParticleController::Instance();
+    if (particles) particles->PlayParticle(id - 1, position, {0, 0, 0}, 1.0f);
 }
 
 void GameManager::OnChangeUpdateScore(int points) {

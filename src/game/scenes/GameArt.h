@@ -7,7 +7,8 @@
 
 namespace Game::Art {
 
-// Half a screen pixel per texel on a 720x1280 screen: soft glass and lines need no more, and start-up stays quick.
+// About three texels to four screen pixels at 720x1280: soft glass and lines need no more, and start-up
+// stays quick.
 inline constexpr float kPixelsPerUnit = 50.0f;
 
 // As wide as `widthUnits`, twice as tall.
