@@ -8,10 +8,10 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
-#include "physics/Physics2D.h"
-#include "render/Graphics.h"
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
+#include "physics/Physics2D.h"
+#include "render/Graphics.h"
 #include "render/Platform.h"
 #include "ui/Screen.h"
 

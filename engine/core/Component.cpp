@@ -60,12 +60,13 @@ void Component::StopCoroutine(RoutineHandle routine) { Routines().Stop(routine.i
 void Component::StopAllCoroutines() { Routines().StopAllFor(this); }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> action) {
-    Invokes().push_back({Handle<Component>(this), std::move(name), std::move(action), Time::timeAsDouble() + delay, -1});
+    Invokes().push_back(
+        {Handle<Component>(this), std::move(name), std::move(action), Time::timeAsDouble() + delay, -1});
 }
 
 void Component::InvokeRepeating(std::string name, float delay, float interval, std::function<void()> action) {
-    Invokes().push_back({Handle<Component>(this), std::move(name), std::move(action), Time::timeAsDouble() + delay,
-                         interval > 0 ? interval : 0.0001f});
+    Invokes().push_back({Handle<Component>(this), std::move(name), std::move(action),
+                         Time::timeAsDouble() + delay, interval > 0 ? interval : 0.0001f});
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -100,8 +101,10 @@ void RunDueInvokes() {
             continue;
         }
         auto action = list[i].action;
-        if (list[i].interval < 0) list[i].action = nullptr;
-        else list[i].due += list[i].interval;
+        if (list[i].interval < 0)
+            list[i].action = nullptr;
+        else
+            list[i].due += list[i].interval;
         Engine::Guard(host, "Invoke", action);
     }
     std::erase_if(list, [](const InvokeEntry& e) { return !e.action || !e.host.Get(); });

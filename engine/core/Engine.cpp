@@ -150,7 +150,8 @@ void Engine::EndBuild() {
     }
     for (auto& h : batch) {
         Component* c = h.Get();
-        if (!c || !c->awoken_ || c->enableSent_ || !c->enabled_ || !c->gameObject().activeInHierarchy()) continue;
+        if (!c || !c->awoken_ || c->enableSent_ || !c->enabled_ || !c->gameObject().activeInHierarchy())
+            continue;
         c->enableSent_ = true;
         ComponentEnabled(c);
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
@@ -352,8 +353,9 @@ void Engine::Step(float dt) {
 
     if (Application::quitRequested_ && !s.quitSent) {
         s.quitSent = true;
-        ForEachEnabled([](Component& c, void*) { Guard(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); },
-                       nullptr);
+        ForEachEnabled(
+            [](Component& c, void*) { Guard(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); },
+            nullptr);
         Application::quitting.Invoke();
     }
 }

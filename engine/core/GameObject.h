@@ -98,7 +98,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (int i = 0; i < transform_->childCount(); ++i)
-        if (auto* t = transform_->GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = transform_->GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 

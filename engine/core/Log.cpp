@@ -30,11 +30,16 @@ void Log::SetLevel(LogLevel level) { gLevel.store(level); }
 LogLevel Log::level() { return gLevel.load(); }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
-    if (name == "info") out = LogLevel::Info;
-    else if (name == "warning") out = LogLevel::Warning;
-    else if (name == "error") out = LogLevel::Error;
-    else if (name == "none") out = LogLevel::None;
-    else return false;
+    if (name == "info")
+        out = LogLevel::Info;
+    else if (name == "warning")
+        out = LogLevel::Warning;
+    else if (name == "error")
+        out = LogLevel::Error;
+    else if (name == "none")
+        out = LogLevel::None;
+    else
+        return false;
     return true;
 }
 

@@ -43,7 +43,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    S().builders[std::move(name)] = std::move(builder);
+}
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) != 0; }
 
 std::vector<std::string> SceneManager::registeredScenes() {

@@ -27,7 +27,8 @@ TaskStateBase::~TaskStateBase() {
     }
 }
 
-void ScheduleTask(std::coroutine_handle<> h, WaitSpec* wait, Handle<Object> owner, std::function<void()> cancel) {
+void ScheduleTask(std::coroutine_handle<> h, WaitSpec* wait, Handle<Object> owner,
+                  std::function<void()> cancel) {
     Tasks().Add(h, wait, owner, owner.Get() != nullptr, std::move(cancel));
 }
 
@@ -46,9 +47,12 @@ void TaskScheduler::Resume(bool endOfFrame) {
     std::vector<Entry> keep;
     keep.reserve(entries_.size());
     for (auto& e : entries_) {
-        if (e.hasOwner && !e.owner.Get()) run.push_back(std::move(e));
-        else if (e.wait->Ready(frame, scaled, real, endOfFrame)) run.push_back(std::move(e));
-        else keep.push_back(std::move(e));
+        if (e.hasOwner && !e.owner.Get())
+            run.push_back(std::move(e));
+        else if (e.wait->Ready(frame, scaled, real, endOfFrame))
+            run.push_back(std::move(e));
+        else
+            keep.push_back(std::move(e));
     }
     entries_.swap(keep);
     for (auto& e : run) {

@@ -109,7 +109,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
     self.PropagateActive(parent ? parent->gameObject().activeInHierarchy() : true);
@@ -134,7 +135,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     return p;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
@@ -155,14 +158,18 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
-    if (space == Space::World) SetPosition(position() + delta);
-    else SetPosition(position() + rotation() * delta);
+    if (space == Space::World)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + rotation() * delta);
 }
 
 void Transform::Rotate(Vector3 eulers, Space space) {
     Quaternion r = Quaternion::Euler(eulers);
-    if (space == Space::Self) localRotation_ = (localRotation_ * r).Normalized();
-    else SetRotation(r * rotation());
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * r).Normalized();
+    else
+        SetRotation(r * rotation());
 }
 
 }  // namespace engine

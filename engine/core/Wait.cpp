@@ -8,11 +8,16 @@ bool WaitSpec::Ready(long long frame, double scaledNow, double realNow, bool end
     if (kind == Kind::EndOfFrame) return endOfFrame;
     if (endOfFrame || frame <= armedFrame) return false;
     switch (kind) {
-        case Kind::Frames: return frame - armedFrame >= frames;
-        case Kind::ScaledTime: return scaledNow >= until;
-        case Kind::RealTime: return realNow >= until;
-        case Kind::Until: return predicate && predicate();
-        case Kind::EndOfFrame: break;
+        case Kind::Frames:
+            return frame - armedFrame >= frames;
+        case Kind::ScaledTime:
+            return scaledNow >= until;
+        case Kind::RealTime:
+            return realNow >= until;
+        case Kind::Until:
+            return predicate && predicate();
+        case Kind::EndOfFrame:
+            break;
     }
     return false;
 }

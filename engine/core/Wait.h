@@ -9,8 +9,8 @@ namespace engine {
 struct WaitSpec {
     enum class Kind { Frames, ScaledTime, RealTime, EndOfFrame, Until };
     Kind kind = Kind::Frames;
-    int frames = 1;         // Frames: resume once this many frames have begun since arming
-    double until = 0;       // ScaledTime / RealTime: clock value to reach
+    int frames = 1;                   // Frames: resume once this many frames have begun since arming
+    double until = 0;                 // ScaledTime / RealTime: clock value to reach
     std::function<bool()> predicate;  // Until
     long long armedFrame = 0;
 

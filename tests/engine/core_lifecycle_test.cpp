@@ -55,7 +55,8 @@ TEST_F(LifecycleTest, TemplateTreeAwakesWholeBeforeAnyOnEnable) {
     });
     auto* clone = Instantiate(prefab);
     EXPECT_EQ(clone->name(), "P(Clone)");
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"root.Awake", "child.Awake", "root.OnEnable", "child.OnEnable"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"root.Awake", "child.Awake", "root.OnEnable", "child.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesOnlyWhenActivated) {
@@ -100,8 +101,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
     EXPECT_FALSE(IsAlive(hc));
     // The frame still ran for both, then destruction, children first.
     EXPECT_EQ(gCalls, (std::vector<std::string>{"p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update",
-                                                 "p.LateUpdate", "c.LateUpdate", "c.OnDisable", "p.OnDisable",
-                                                 "c.OnDestroy", "p.OnDestroy"}));
+                                                "p.LateUpdate", "c.LateUpdate", "c.OnDisable", "p.OnDisable",
+                                                "c.OnDestroy", "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
@@ -135,9 +136,9 @@ TEST_F(LifecycleTest, CreateAndDestroyInsideUpdate) {
     auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
     spawner->victim = victim;
     Frames(1);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"v.Awake", "v.OnEnable", "v.Start", "v.FixedUpdate", "v.Update",
-                                                 "s.Awake", "s.OnEnable", "v.LateUpdate", "v.OnDisable",
-                                                 "v.OnDestroy"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"v.Awake", "v.OnEnable", "v.Start", "v.FixedUpdate",
+                                                "v.Update", "s.Awake", "s.OnEnable", "v.LateUpdate",
+                                                "v.OnDisable", "v.OnDestroy"}));
     gCalls.clear();
     Frames(1);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Start", "s.FixedUpdate", "s.Update", "s.LateUpdate"}));
@@ -181,7 +182,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartWaitsForEnable) {
     gCalls.clear();
     c->SetEnabled(true);
     Frames(1);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
+                                                "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FindAndComponentLookupsRespectInactive) {

@@ -27,7 +27,8 @@ TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
     EXPECT_NEAR(child->transform().eulerAngles().z, 90, 1e-3f);
     child->transform().SetPosition({10, 4, 0});
     ExpectNear(child->transform().localPosition(), {2, 0, 0});
-    ExpectNear(parent->transform().InverseTransformPoint(parent->transform().TransformPoint({3, -1, 0})), {3, -1, 0});
+    ExpectNear(parent->transform().InverseTransformPoint(parent->transform().TransformPoint({3, -1, 0})),
+               {3, -1, 0});
 }
 
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {

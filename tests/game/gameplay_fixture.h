@@ -77,7 +77,8 @@ protected:
         std::vector<Game::ItemBase*> out;
         engine::Transform* pool = spawner->ItemPool();
         for (int i = 0; i < pool->childCount(); ++i)
-            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>(); item && item != Held() && item->canSpawn())
+            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+                item && item != Held() && item->canSpawn())
                 out.push_back(item);
         return out;
     }

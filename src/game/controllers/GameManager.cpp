@@ -42,9 +42,12 @@ void GameManager::SetupDefaut() {
     SetupAudio();
     if (dataController) dataController->LoadScoreData();
     engine::Handle<GameManager> self(this);
-    engine::Tweens::DelayedCall(0.1f, [self] {
-        if (auto* gm = self.Get()) gm->FirstItem();
-    }, /*ignoreTimeScale=*/true);
+    engine::Tweens::DelayedCall(
+        0.1f,
+        [self] {
+            if (auto* gm = self.Get()) gm->FirstItem();
+        },
+        /*ignoreTimeScale=*/true);
 }
 
 void GameManager::FirstItem() {
@@ -144,7 +147,8 @@ engine::Routine GameManager::HandleMouseUp() {
     isCompleteSpawn_ = false;
     if (spawnItemController) {
         if (ItemBase* next = spawnItemController->SpawnItem(itemSpawnPos_)) {
-            if (next->transform().childCount() > 0) next->transform().GetChild(0)->gameObject().SetActive(true);
+            if (next->transform().childCount() > 0)
+                next->transform().GetChild(0)->gameObject().SetActive(true);
         }
         spawnItemController->SetupNextItem();
     }
@@ -156,7 +160,8 @@ engine::Routine GameManager::HandleMouseUp() {
 void GameManager::AnimPiboDropItemHandler() {
     // The mascot's drop frames: body and hand, each once over 0.2 s.
     using WUXLib::AnimationSheetManager;
-    if (pibo && !piboDropItemSp.empty()) AnimationSheetManager::PlayAnimationTime(pibo.Get(), piboDropItemSp, 0.2f, false, this);
+    if (pibo && !piboDropItemSp.empty())
+        AnimationSheetManager::PlayAnimationTime(pibo.Get(), piboDropItemSp, 0.2f, false, this);
     if (piboHand && !piboHandSp.empty())
         AnimationSheetManager::PlayAnimationTime(piboHand.Get(), piboHandSp, 0.2f, false, this);
 }
@@ -182,7 +187,8 @@ void GameManager::OnChangeMergeItem(Vector3 position, int id) {
     if (maxItemRef.Value() < id) maxItemRef.Value(id);
     const float r = static_cast<float>(engine::Random::Range(-180, 180));
     if (spawnItemController) spawnItemController->SpawnItem(position, id, {0, 0, r}, /*isLoaditem=*/false);
-    ParticleController* particles = particleController ? particleController.Get() : ParticleController::Instance();
+    ParticleController* particles =
+        particleController ? particleController.Get() : ParticleController::Instance();
     if (particles) particles->PlayParticle(id - 1, position, {0, 0, 0}, 1.0f);
 }
 
@@ -278,7 +284,8 @@ void GameManager::UpdateItemData() {
         auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
         // The held item is not on the board yet; items fading out of a merge or a tool are gone already.
         if (!item || item == held || !item->canSpawn()) continue;
-        dataController->SetItemData(i, item->Id(), item->transform().position(), item->transform().eulerAngles());
+        dataController->SetItemData(i, item->Id(), item->transform().position(),
+                                    item->transform().eulerAngles());
     }
 }
 

@@ -27,7 +27,8 @@ int Px(float units) { return std::max(2, static_cast<int>(std::lround(units * kP
 std::shared_ptr<engine::Sprite> Background(float widthUnits) {
     // A small gradient drawn at a low density keeps start-up cheap; it is twice as tall as it is wide.
     auto t = Texture2D::Create(64, 128);
-    Draw::VerticalGradient(*t, Rect(0, 0, 64, 128), Color::FromRGBA8(255, 222, 214), Color::FromRGBA8(206, 232, 255));
+    Draw::VerticalGradient(*t, Rect(0, 0, 64, 128), Color::FromRGBA8(255, 222, 214),
+                           Color::FromRGBA8(206, 232, 255));
     for (int i = 0; i < 7; ++i) {  // soft bubbles
         float x = 8.0f + static_cast<float>((i * 37) % 56), y = 10.0f + static_cast<float>((i * 53) % 110);
         Draw::FillCircle(*t, {x, y}, 3.0f + static_cast<float>(i % 3) * 2.0f, Color(1, 1, 1, 0.18f));
@@ -45,7 +46,8 @@ std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits) {
     Draw::StrokeRoundedRect(*t, Rect(1, 1, static_cast<float>(w - 2), static_cast<float>(h - 2)), radius, rim,
                             Color(1, 1, 1, 0.75f));
     // A highlight stripe down the left side sells the glass.
-    Draw::FillRoundedRect(*t, Rect(rim + 5, rim + 20, 9, static_cast<float>(h) * 0.6f), 4.5f, Color(1, 1, 1, 0.25f));
+    Draw::FillRoundedRect(*t, Rect(rim + 5, rim + 20, 9, static_cast<float>(h) * 0.6f), 4.5f,
+                          Color(1, 1, 1, 0.25f));
     return ToSprite(std::move(t));
 }
 
@@ -53,7 +55,8 @@ std::shared_ptr<engine::Sprite> DangerLine(float widthUnits) {
     const int w = Px(widthUnits), h = 6;
     auto t = Texture2D::Create(w, h);
     const Color red = Color::FromRGBA8(235, 70, 80, 200);
-    for (int x = 0; x < w; x += 18) Draw::FillRoundedRect(*t, Rect(static_cast<float>(x), 1.5f, 11, 3), 1.5f, red);
+    for (int x = 0; x < w; x += 18)
+        Draw::FillRoundedRect(*t, Rect(static_cast<float>(x), 1.5f, 11, 3), 1.5f, red);
     return ToSprite(std::move(t));
 }
 

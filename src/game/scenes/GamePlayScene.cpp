@@ -182,7 +182,8 @@ void EnsureAdManager() {
     root->SetActive(false);  // wired before it starts
     auto* manager = root->AddComponent<Kelbo::KelboAdManager>();
     auto* admob = GameObject::Create("Admob", &root->transform())->AddComponent<Kelbo::AdvertiserAdmob>();
-    auto* applovin = GameObject::Create("AppLovin", &root->transform())->AddComponent<Kelbo::AdvertiserAppLovin>();
+    auto* applovin =
+        GameObject::Create("AppLovin", &root->transform())->AddComponent<Kelbo::AdvertiserAppLovin>();
     const std::string path = engine::Application::assetsPath() + "/" + Kelbo::AdSettings::FileName;
     if (auto settings = Kelbo::AdSettings::LoadFile(path)) settings->ApplyTo(*manager, {admob, applovin});
     engine::SceneManager::DontDestroyOnLoad(root);
@@ -216,7 +217,8 @@ void BuildGamePlay() {
     spawner->SetItemPool(&poolGo->transform());
     spawner->warning = container.warning;
     spawner->nextItemSp = hud.next;
-    if (!spawner->sprites.empty()) {  // what the preview shows before the first draw: the scene starts at id 0
+    if (!spawner->sprites
+             .empty()) {  // what the preview shows before the first draw: the scene starts at id 0
         hud.next->SetSprite(spawner->sprites[0]);
         hud.next->SetNativeSize();
     }

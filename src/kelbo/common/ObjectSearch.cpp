@@ -19,5 +19,4 @@ std::string ShortTypeName(const char* mangledName) {
     return name;
 }
 
-
 }  // namespace Kelbo
