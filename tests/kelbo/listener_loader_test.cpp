@@ -175,4 +175,40 @@ TEST_F(ListenerTest, TypedListenerPassesTheValueAndHearsAVariable) {
     EXPECT_EQ(heard, 2);
 }
 
+// The event reference changes while the listener is enabled, then the listener goes away: it leaves the
+// event it registered with, so that event's next raise reaches no destroyed listener.
+TEST_F(ListenerTest, ListenerLeavesTheEventItRegisteredWithAfterItsReferenceChanged) {
+    engine::SceneManager::CreateScene("Game");
+    auto* oldPlain = Resources::Add("events/old", std::make_unique<GameEvent>());
+    auto* newPlain = Resources::Add("events/new", std::make_unique<GameEvent>());
+    auto* oldTyped = Resources::Add("events/oldText", std::make_unique<StringGameEvent>());
+    auto* newTyped = Resources::Add("events/newText", std::make_unique<StringGameEvent>());
+    auto* go = GameObject::Create("listeners");
+    go->SetActive(false);
+    auto* plain = go->AddComponent<GameEventListener>();
+    auto* typed = go->AddComponent<StringGameEventListener>();
+    plain->_event = oldPlain;
+    typed->_event = oldTyped;
+    go->SetActive(true);
+    plain->_event = newPlain;
+    typed->_event = newTyped;
+
+    go->SetActive(false);
+    EXPECT_EQ(oldPlain->listenerCount(), 0u);
+    EXPECT_EQ(oldTyped->listenerCount(), 0u);
+    go->SetActive(true);  // enabling again registers with the current reference
+    EXPECT_EQ(newPlain->listenerCount(), 1u);
+    EXPECT_EQ(oldPlain->listenerCount(), 0u);
+
+    plain->_event = oldPlain;
+    typed->_event = oldTyped;
+    engine::Object::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(newPlain->listenerCount(), 0u);
+    oldPlain->Raise();
+    newPlain->Raise();
+    oldTyped->Raise("after");
+    newTyped->Raise("after");  // under ASan a listener left behind is a use after free here
+}
+
 }  // namespace

@@ -206,4 +206,65 @@ TEST_F(LaterTest, TimerEndsSilentlyWithItsHost) {
     EXPECT_EQ(log.events.size(), 2u);
 }
 
+// A callback that stops or restarts its own timer: the run it ended reports nothing more, and every run
+// reports its done once.
+TEST_F(LaterTest, TimerStoppedOrRestartedFromItsOwnCallbacks) {
+    Timer timer(host);
+    TimerLog log;
+    log.Wire(timer);
+    timer.OnTimeChange = [&](int v) {
+        log.events.push_back(std::to_string(v));
+        if (v == 1) timer.Stop();
+    };
+    timer.Start(2);
+    Quarter(16);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "2", "1"}));
+    EXPECT_FALSE(timer.IsRunning);
+
+    log.Wire(timer);
+    log.events.clear();
+    int restarts = 0;
+    timer.OnDone = [&] {
+        log.events.push_back("done");
+        if (restarts++ == 0) timer.Start(0);
+    };
+    timer.Start(0);
+    Quarter(8);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "0", "done", "start", "0", "done"}));
+
+    log.events.clear();
+    restarts = 0;
+    timer.OnDone = [&] {
+        log.events.push_back("done");
+        if (restarts++ == 0) timer.Start(1);
+    };
+    timer.Start(0);
+    Quarter(12);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "0", "done", "start", "1", "0", "done"}));
+    EXPECT_FALSE(timer.IsRunning);
+
+    // The same restart from a done reached by the running count, a frame after its start.
+    log.events.clear();
+    restarts = 0;
+    timer.OnDone = [&] {
+        log.events.push_back("done");
+        if (restarts++ == 0) timer.Start(0);
+    };
+    timer.Start(1);
+    Quarter(12);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "1", "0", "done", "start", "0", "done"}));
+    EXPECT_FALSE(timer.IsRunning);
+
+    // A restart from a tick: the count it replaced ends there.
+    log.Wire(timer);
+    log.events.clear();
+    timer.OnTimeChange = [&](int v) {
+        log.events.push_back(std::to_string(v));
+        if (v == 2) timer.Start(0);
+    };
+    timer.Start(2);
+    Quarter(12);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "2", "start", "0", "done"}));
+}
+
 }  // namespace

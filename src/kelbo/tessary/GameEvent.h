@@ -90,6 +90,11 @@ public:
     }
     void RemoveListener(const WUXLib::Callback<const T&>& action) { _typedActions.Remove(action); }
 
+    // Every list, the typed ones too.
+    size_t listenerCount() const {
+        return GameEventBase<>::listenerCount() + _typedListeners.count() + _typedActions.count();
+    }
+
     std::string ToString() const { return "GameEventBase<" + std::string(KindTraits<T>::name) + ">"; }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 // Listener components: connect a game event asset to a response bound when the scene is built. Registered
-// while enabled, unregistered while disabled (so a destroyed listener is never left in an event's list).
+// while enabled, unregistered while disabled from the event it registered with (so a destroyed listener is
+// never left in an event's list, even when `_event` was changed after registering).
 // Set `_event` before the component is enabled, or call Register() after changing it. Main thread only.
 #include "core/Component.h"
 #include "kelbo/tessary/GameEvent.h"
@@ -29,8 +30,10 @@ protected:
     void OnEnable() override {
         if (_event) Register();
     }
+    // Leaves the event it registered with, which may no longer be `_event`.
     void OnDisable() override {
-        if (_event) _event->RemoveListener(this);
+        if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(this);
+        _previouslyRegisteredEvent = nullptr;
     }
 
     TEvent* _previouslyRegisteredEvent = nullptr;
@@ -55,7 +58,8 @@ protected:
         if (_event) Register();
     }
     void OnDisable() override {
-        if (_event) _event->RemoveListener(Self());
+        if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(Self());
+        _previouslyRegisteredEvent = nullptr;
     }
     IGameEventListener<T>* Self() { return this; }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A whole-second countdown run as a routine on a host component: OnTimeChange gets t, t-1, ..., 0, one per
 // second, and OnDone follows the 0 at once. While PauseClock is set the count holds at the next second
-// boundary; releasing it costs one full second before the next tick. The timer must not outlive the use
+// boundary; releasing it costs one full second before the next tick. Stopping or restarting it from one
+// of its own callbacks ends the run in progress there. The timer must not outlive the use
 // of its callbacks; destroying it stops its routine. Destroying the host ends the count silently.
 // Main thread only.
+#include <cstdint>
+
 #include "core/Component.h"
 #include "core/Object.h"
 #include "core/Routine.h"
@@ -36,6 +39,7 @@ private:
     engine::Handle<engine::Component> _host;
     engine::RoutineHandle _corou;
     int currentTime = 0;
+    uint64_t _run = 0;  // counts Stop calls: a countdown ends once its run is no longer the current one
 };
 
 }  // namespace WUXLib
