@@ -186,6 +186,13 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
+bool SceneManager::IsLoading(const std::string& name) {
+    for (auto& op : S().operations)
+        if (op->kind_ == AsyncOperation::Kind::Load && op->scene_ == name && !op->done_ && !op->canceled_)
+            return true;
+    return false;
+}
+
 int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
 
 Scene* SceneManager::GetSceneAt(int index) {

@@ -73,6 +73,8 @@ public:
     static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(const std::string& name);  // loaded scenes only; null otherwise
+    // True while an asynchronous load of `name` is pending: requested, not yet built, not cancelled.
+    static bool IsLoading(const std::string& name);
     static int sceneCount();
     static Scene* GetSceneAt(int index);
     // The scene of objects kept across loads.
