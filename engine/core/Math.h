@@ -129,6 +129,14 @@ struct Vector3 {
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+// Four floats: shader values and other four-part values that are not a rotation or a colour.
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     constexpr Quaternion() = default;

@@ -18,11 +18,6 @@ namespace engine {
 class Material;
 class Painter;
 
-// Four floats, as shaders take vector values.
-struct Vector4 {
-    float x = 0, y = 0, z = 0, w = 0;
-    constexpr bool operator==(const Vector4&) const = default;
-};
 struct PaintVertex;
 
 struct Shader {

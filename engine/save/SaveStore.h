@@ -4,7 +4,7 @@
 //   SaveStore::Default().Save("sessionCount", 3);
 //   int n = SaveStore::Default().Load("sessionCount", 0);
 //
-// Kinds: bool, int, long long, float, double, std::string, Vector2, Vector3, Quaternion, Color and
+// Kinds: bool, int, long long, float, double, std::string, Vector2, Vector3, Vector4, Quaternion, Color and
 // std::vector of each. Every Save and DeleteKey rewrites the file at once, atomically (see AtomicFile.h).
 // The file is read on first use. A missing file reads as no keys; a truncated or damaged one is moved
 // aside ("<file>.unreadable") with an error line and the store starts empty; if it cannot be moved, the

@@ -23,6 +23,7 @@ enum class ValueKind : uint8_t {
     Vector3 = 8,
     Quaternion = 9,
     Color = 10,
+    Vector4 = 11,
 };
 // A list of a kind is tagged with this bit over the element's kind.
 inline constexpr uint8_t kListBit = 0x80;
@@ -136,6 +137,8 @@ template <>
 struct Codec<Quaternion> : FloatsCodec<Quaternion, ValueKind::Quaternion, 4> {};
 template <>
 struct Codec<Color> : FloatsCodec<Color, ValueKind::Color, 4> {};
+template <>
+struct Codec<Vector4> : FloatsCodec<Vector4, ValueKind::Vector4, 4> {};
 
 // Whole payloads: a scalar is its bytes; a string is its bytes; a list is a 32-bit count followed by the
 // elements (fixed-size ones packed, strings each with a 32-bit length).

@@ -38,13 +38,15 @@ size_t FixedSize(uint8_t tag) {
             return Codec<Quaternion>::kSize;
         case ValueKind::Color:
             return Codec<Color>::kSize;
+        case ValueKind::Vector4:
+            return Codec<Vector4>::kSize;
         case ValueKind::String:
             return 0;
     }
     return 0;
 }
 
-bool KnownKind(uint8_t tag) { return tag >= 1 && tag <= static_cast<uint8_t>(ValueKind::Color); }
+bool KnownKind(uint8_t tag) { return tag >= 1 && tag <= static_cast<uint8_t>(ValueKind::Vector4); }
 
 bool ValidBools(std::string_view bytes) {
     for (char c : bytes)
@@ -116,6 +118,9 @@ std::string KindName(uint8_t tag) {
             break;
         case ValueKind::Color:
             name = "Color";
+            break;
+        case ValueKind::Vector4:
+            name = "Vector4";
             break;
     }
     if (!KnownKind(base)) return "unknown";

@@ -185,6 +185,59 @@ TEST_F(VariableTest, EveryStorableKindRoundTripsThroughTheStore) {
     roundTrip(engine::Vector3(1, 2, 3), engine::Vector3(), "vector3");
     roundTrip(engine::Quaternion(0, 0, 1, 0), engine::Quaternion(), "quaternion");
     roundTrip(engine::Color(0.1f, 0.2f, 0.3f, 0.4f), engine::Color(), "color");
+    roundTrip(engine::Vector4(1, -2, 3.5f, 4), engine::Vector4(), "vector4");
+    roundTrip(engine::Color32{250, 1, 128, 255}, engine::Color32{}, "color32");
+    roundTrip(engine::LayerMask{static_cast<int>(0x80000001u)}, engine::LayerMask{}, "layermask");
+}
+
+// The kinds beyond the game's own: each with its variable and reference, a collection where the kind has
+// one, and an event and listener for the four-component vector.
+TEST_F(VariableTest, EditorKindsCarryTheirValuesAndEvents) {
+    engine::SceneManager::CreateScene("Game");
+    auto* curve = Make<AnimationCurveVariable>("vars/curve");
+    int changes = 0;
+    curve->AddListener(WUXLib::Callback<const engine::AnimationCurve&>([&](auto&) { ++changes; }));
+    curve->Value(engine::AnimationCurve{{0, 0}, {1, 2}});
+    curve->Value(engine::AnimationCurve{{0, 0}, {1, 2}});  // equal keys: no change
+    EXPECT_EQ(changes, 1);
+    curve->Value(engine::AnimationCurve{{0, 0}, {1, 3}});
+    EXPECT_EQ(changes, 2);
+    EXPECT_FLOAT_EQ(curve->Value().Evaluate(0.5f), 1.5f);
+
+    auto* mask = Make<LayerMaskVariable>("vars/mask");
+    LayerMaskReference maskRef;
+    maskRef.SetVariable(mask);
+    maskRef.Value(engine::LayerMask{0b101});
+    EXPECT_TRUE(mask->Value().Contains(2));
+    EXPECT_FALSE(mask->Value().Contains(1));
+
+    auto* corner = Make<Vector4Variable>("vars/corner");
+    auto* cornerEvent = Make<Vector4GameEvent>("events/corner");
+    auto* go = engine::GameObject::Create("listener");
+    go->SetActive(false);
+    auto* listener = go->AddComponent<Vector4GameEventListener>();
+    listener->_event = cornerEvent;
+    std::vector<engine::Vector4> heard;
+    listener->_response.AddListener([&](const engine::Vector4& v) { heard.push_back(v); });
+    go->SetActive(true);
+    cornerEvent->Raise(engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(heard, std::vector<engine::Vector4>{engine::Vector4(1, 2, 3, 4)});
+    corner->Value(engine::Vector4(0.5f, 0, 0, 1));
+
+    Color32Collection colours;
+    colours.Add(engine::Color32{1, 2, 3, 4});
+    SceneCollection scenes;
+    scenes.Add({"GamePlay", 1, true});
+    EXPECT_EQ(colours.Count(), 1u);
+    EXPECT_EQ(scenes[0]._sceneName, "GamePlay");
+
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {corner->ToString(), "(0.50, 0.00, 0.00, 1.00)"},
+        {Color32Variable().ToString(), "RGBA(0, 0, 0, 0)"},
+        {mask->ToString(), "5"},
+        {curve->ToString(), "AnimationCurve"},
+    };
+    for (auto& [got, want] : table) EXPECT_EQ(got, want);
 }
 
 TEST_F(VariableTest, TextForms) {

@@ -83,6 +83,12 @@ TEST_F(RandomTest, RandomInList) {
     for (int i = 0; i < 300; ++i) ++seen[RandomMaster::RandomInList(std::vector<int>{4, 5, 6})];
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(RandomMaster::RandomInList(std::array<int, 1>{9}), 9);
+    // An array whose length is known only at run time.
+    const std::vector<int> source = {7, 8};
+    EXPECT_THROW(RandomMaster::RandomInList(std::span<const int>(source.data(), 0)), std::out_of_range);
+    std::map<int, int> picked;
+    for (int i = 0; i < 200; ++i) ++picked[RandomMaster::RandomInList(std::span<const int>(source))];
+    EXPECT_EQ(picked.size(), 2u);
 }
 
 TEST_F(RandomTest, NoRepeatHandsOutEveryValueOncePerCycle) {

@@ -28,3 +28,23 @@ std::string Floats(std::initializer_list<float> values) {
 }
 
 }  // namespace Kelbo::kinds
+
+namespace Kelbo {
+
+std::string KindTraits<engine::Color32>::Text(engine::Color32 c) {
+    return "RGBA(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+           std::to_string(c.a) + ")";
+}
+
+int KindTraits<engine::Color32>::ToStored(engine::Color32 c) {
+    return static_cast<int>(static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+                            static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.a) << 24);
+}
+
+engine::Color32 KindTraits<engine::Color32>::FromStored(int v) {
+    const auto bits = static_cast<uint32_t>(v);
+    return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+            static_cast<uint8_t>(bits >> 24)};
+}
+
+}  // namespace Kelbo

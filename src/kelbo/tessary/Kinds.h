@@ -12,6 +12,9 @@
 #include "core/GameObject.h"
 #include "core/Math.h"
 #include "core/Object.h"
+#include "physics/LayerMask.h"
+#include "render/Texture.h"
+#include "tween/AnimationCurve.h"
 
 namespace Kelbo {
 
@@ -132,6 +135,11 @@ struct KindTraits<engine::Vector3> : StoredAsIs<engine::Vector3> {
     static std::string Text(engine::Vector3 v) { return kinds::Floats({v.x, v.y, v.z}); }
 };
 template <>
+struct KindTraits<engine::Vector4> : StoredAsIs<engine::Vector4> {
+    static constexpr const char* name = "Vector4";
+    static std::string Text(engine::Vector4 v) { return kinds::Floats({v.x, v.y, v.z, v.w}); }
+};
+template <>
 struct KindTraits<engine::Quaternion> : StoredAsIs<engine::Quaternion> {
     static constexpr const char* name = "Quaternion";
     static std::string Text(engine::Quaternion q) { return kinds::Floats({q.x, q.y, q.z, q.w}); }
@@ -140,6 +148,42 @@ template <>
 struct KindTraits<engine::Color> : StoredAsIs<engine::Color> {
     static constexpr const char* name = "Color";
     static std::string Text(engine::Color c) { return "RGBA" + kinds::Floats({c.r, c.g, c.b, c.a}); }
+};
+
+// A 32-bit colour, kept as one int: r in the low byte, then g, b and a.
+template <>
+struct KindTraits<engine::Color32> {
+    static constexpr const char* name = "Color32";
+    static bool Equal(engine::Color32 a, engine::Color32 b) { return a == b; }
+    static std::string Text(engine::Color32 c);
+    static constexpr bool clampable = false;
+    static constexpr bool storable = true;
+    using Stored = int;
+    static int ToStored(engine::Color32 c);
+    static engine::Color32 FromStored(int v);
+};
+
+// A layer mask, kept as its bits.
+template <>
+struct KindTraits<engine::LayerMask> {
+    static constexpr const char* name = "LayerMask";
+    static bool Equal(engine::LayerMask a, engine::LayerMask b) { return a == b; }
+    static std::string Text(engine::LayerMask m) { return std::to_string(m.value); }
+    static constexpr bool clampable = false;
+    static constexpr bool storable = true;
+    using Stored = int;
+    static int ToStored(engine::LayerMask m) { return m.value; }
+    static engine::LayerMask FromStored(int v) { return {v}; }
+};
+
+// An authored curve: compared key by key; the store has no kind for it.
+template <>
+struct KindTraits<engine::AnimationCurve> {
+    static constexpr const char* name = "AnimationCurve";
+    static bool Equal(const engine::AnimationCurve& a, const engine::AnimationCurve& b) { return a == b; }
+    static std::string Text(const engine::AnimationCurve&) { return name; }
+    static constexpr bool clampable = false;
+    static constexpr bool storable = false;
 };
 
 // One character, kept as its code.

@@ -41,8 +41,11 @@ KELBO_VALUE_KIND(Double, double)
 KELBO_VALUE_KIND(String, std::string)
 KELBO_VALUE_KIND(Vector2, engine::Vector2)
 KELBO_VALUE_KIND(Vector3, engine::Vector3)
+KELBO_VALUE_KIND(Vector4, engine::Vector4)
 KELBO_VALUE_KIND(Quaternion, engine::Quaternion)
 KELBO_VALUE_KIND(Color, engine::Color)
+KELBO_VALUE_KIND(Color32, engine::Color32)
+KELBO_VALUE_KIND(AnimationCurve, engine::AnimationCurve)
 KELBO_VALUE_KIND(GameObject, engine::Handle<engine::GameObject>)
 KELBO_VALUE_KIND(Object, engine::Handle<engine::Object>)
 KELBO_VALUE_KIND(AudioClip, std::shared_ptr<engine::AudioClip>)
@@ -62,6 +65,7 @@ KELBO_EVENT_KIND(Double, double)
 KELBO_EVENT_KIND(String, std::string)
 KELBO_EVENT_KIND(Vector2, engine::Vector2)
 KELBO_EVENT_KIND(Vector3, engine::Vector3)
+KELBO_EVENT_KIND(Vector4, engine::Vector4)
 KELBO_EVENT_KIND(Quaternion, engine::Quaternion)
 KELBO_EVENT_KIND(GameObject, engine::Handle<engine::GameObject>)
 KELBO_EVENT_KIND(Object, engine::Handle<engine::Object>)
@@ -70,8 +74,13 @@ KELBO_EVENT_KIND(AudioClip, std::shared_ptr<engine::AudioClip>)
 #undef KELBO_VALUE_KIND
 #undef KELBO_EVENT_KIND
 
-// The scene description: always read-only; no collection or event of its own.
+// The layer mask: a variable and a reference, no collection and no event.
+using LayerMaskVariable = Variable<engine::LayerMask>;
+using LayerMaskReference = BaseReference<engine::LayerMask, LayerMaskVariable>;
+
+// The scene description: its variable is always read-only; no event of its own.
 using SceneVariable = Variable<SceneInfo>;
 using SceneReference = BaseReference<SceneInfo, SceneVariable>;
+using SceneCollection = Collection<SceneInfo>;
 
 }  // namespace Kelbo

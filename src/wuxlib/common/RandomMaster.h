@@ -34,11 +34,15 @@ public:
         if (listRandom.empty()) return T{};
         return listRandom[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listRandom.size())))];
     }
-    // A uniform element; an empty array throws std::out_of_range.
+    // A uniform element of an array; an empty array throws std::out_of_range.
+    template <class T>
+    static T RandomInList(std::span<const T> listRandom) {
+        if (listRandom.empty()) throw std::out_of_range("RandomInList: empty array");
+        return listRandom[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listRandom.size())))];
+    }
     template <class T, size_t N>
     static T RandomInList(const std::array<T, N>& listRandom) {
-        if (N == 0) throw std::out_of_range("RandomInList: empty array");
-        return listRandom[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(N)))];
+        return RandomInList(std::span<const T>(listRandom));
     }
 };
 
