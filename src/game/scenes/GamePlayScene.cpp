@@ -11,16 +11,13 @@
 #include "game/controllers/SpawnItemController.h"
 #include "game/datas/DataController.h"
 #include "game/items/ItemBase.h"
+#include "game/scenes/AdManagerTree.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GameVariables.h"
 #include "game/scenes/ItemArt.h"
 #include "game/scenes/ItemAssets.h"
 #include "game/scenes/MascotArt.h"
 #include "game/scenes/MascotTemplates.h"
-#include "kelbo/ads/AdSettings.h"
-#include "kelbo/ads/AdvertiserAdmob.h"
-#include "kelbo/ads/AdvertiserAppLovin.h"
-#include "kelbo/ads/KelboAdManager.h"
 #include "kelbo/saveload/SaveLoadManager.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Physics2D.h"
@@ -173,21 +170,6 @@ Hud BuildHud() {
     auto* next = nextRt->gameObject().AddComponent<engine::Image>();
     next->SetRaycastTarget(false);
     return {score, next};
-}
-
-// The ad manager lives for the whole run: made once from assets/ads.json with its two network entries.
-void EnsureAdManager() {
-    if (Kelbo::KelboAdManager::HasInstance()) return;
-    auto* root = GameObject::Create("KelboAdManager");
-    root->SetActive(false);  // wired before it starts
-    auto* manager = root->AddComponent<Kelbo::KelboAdManager>();
-    auto* admob = GameObject::Create("Admob", &root->transform())->AddComponent<Kelbo::AdvertiserAdmob>();
-    auto* applovin =
-        GameObject::Create("AppLovin", &root->transform())->AddComponent<Kelbo::AdvertiserAppLovin>();
-    const std::string path = engine::Application::assetsPath() + "/" + Kelbo::AdSettings::FileName;
-    if (auto settings = Kelbo::AdSettings::LoadFile(path)) settings->ApplyTo(*manager, {admob, applovin});
-    engine::SceneManager::DontDestroyOnLoad(root);
-    root->SetActive(true);
 }
 
 void BuildGamePlay() {

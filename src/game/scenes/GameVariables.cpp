@@ -42,6 +42,11 @@ GameVariables GameVariables::Get() {
     v.roundStart = Asset<Kelbo::GameEvent>("roundStart");
     v.roundFinish = Asset<Kelbo::GameEvent>("roundFinish");
     v.dataLoaded = Asset<Kelbo::GameEvent>("dataLoaded");
+    v.adLoadResult = Asset<Kelbo::AdResultGameEvent>("eventLoadResult");
+    v.adShowResult = Asset<Kelbo::AdResultGameEvent>("eventShowResult");
+    v.adPaidResult = Asset<Kelbo::AdResultGameEvent>("eventPaidResult");
+    v.adRewardResult = Asset<Kelbo::AdResultGameEvent>("eventReceivedRewardResult");
+    v.bannerSize = Asset<Kelbo::Vector2Variable>("bannerSize");
     v.variablesSettings = Asset<Kelbo::VariablesSettings>("VariablesSettings");
     v.variablesSettings->Variables = {v.currentRound, v.round};
     v.collectionsSettings = Asset<Kelbo::CollectionsSettings>("CollectionsSettings");

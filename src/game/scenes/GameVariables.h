@@ -2,6 +2,7 @@
 // The game's shared variables and events, the assets an editor would wire between components: flags of
 // play, round statistics and the loader's data-loaded event. Registered in engine::Resources under
 // "Variables/<name>" on first use in each engine run. Main thread only.
+#include "kelbo/ads/AdResultEvents.h"
 #include "kelbo/tessary/Settings.h"
 #include "kelbo/tessary/Tessary.h"
 
@@ -21,6 +22,13 @@ struct GameVariables {
     Kelbo::GameEvent* roundStart;
     Kelbo::GameEvent* roundFinish;
     Kelbo::GameEvent* dataLoaded;
+    // Every ad object's reports, for the loading scene's gates and analytics.
+    Kelbo::AdResultGameEvent* adLoadResult;
+    Kelbo::AdResultGameEvent* adShowResult;
+    Kelbo::AdResultGameEvent* adPaidResult;
+    Kelbo::AdResultGameEvent* adRewardResult;
+    // The banner's size on screen in pixels, written by the banner ads after each load outcome.
+    Kelbo::Vector2Variable* bannerSize;
     // What the loader loads at start.
     Kelbo::VariablesSettings* variablesSettings;
     Kelbo::CollectionsSettings* collectionsSettings;

@@ -110,6 +110,20 @@ bool ReadNetworks(const json& value, std::vector<AdNetworkSettings>& out, std::s
     return true;
 }
 
+bool ReadPosition(const json& value, const std::string& what, BannerPosition& out, std::string& error) {
+    static constexpr const char* kNames[] = {"TopLeft",    "TopCenter",    "TopRight",
+                                             "Centered",   "CenterLeft",   "CenterRight",
+                                             "BottomLeft", "BottomCenter", "BottomRight"};
+    if (value.is_string())
+        for (int32_t i = 0; i < 9; ++i)
+            if (value.get_ref<const std::string&>() == kNames[i]) {
+                out = static_cast<BannerPosition>(i);
+                return true;
+            }
+    error = what + ": \"position\" must be the name of one of the nine anchors";
+    return false;
+}
+
 bool ReadFormat(const json& formats, const char* key, const std::vector<AdNetworkSettings>& networks,
                 AdFormatSettings& out, std::string& error) {
     auto it = formats.find(key);
@@ -136,6 +150,11 @@ bool ReadFormat(const json& formats, const char* key, const std::vector<AdNetwor
             return false;
         }
         out.blockDuration = static_cast<float>(seconds);
+    }
+    if (auto p = it->find("position"); p != it->end()) {
+        BannerPosition position{};
+        if (!ReadPosition(*p, what, position, error)) return false;
+        out.position = position;
     }
     return true;
 }

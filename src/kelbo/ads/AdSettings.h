@@ -7,10 +7,13 @@
 //                                  "mrecId": "...", "interstitialId": "...", "rewardedAdId": "...",
 //                                  "sdkKey": "..." } } ],
 //     "formats": { "appOpen": { "network": "admob", "blockDuration": 30 }, "interstitial": {...},
-//                  "banner": {...}, "collapsibleBanner": {...}, "mrec": {...}, "rewardedVideo": {...} } }
+//                  "banner": { "network": "admob", "position": "BottomCenter" }, "collapsibleBanner": {...},
+//                  "mrec": {...}, "rewardedVideo": {...} } }
 //
-// Networks are "applovin" or "admob"; a format's network may be "none". Every member is optional except
-// each network's "network"; unknown members are ignored.
+// Networks are "applovin" or "admob"; a format's network may be "none". A view's "position" is one of the
+// nine anchors by name ("TopLeft", "TopCenter", "TopRight", "Centered", "CenterLeft", "CenterRight",
+// "BottomLeft", "BottomCenter", "BottomRight"); whether its network can anchor it there is the ad object's
+// check. Every member is optional except each network's "network"; unknown members are ignored.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +35,8 @@ struct AdNetworkSettings {
 
 struct AdFormatSettings {
     AdvertiserType network = AdvertiserType::None;
-    std::optional<float> blockDuration;  // seconds; the ad object's own value when absent
+    std::optional<float> blockDuration;      // seconds; the ad object's own value when absent
+    std::optional<BannerPosition> position;  // views: the anchor; the ad object's own when absent
 };
 
 struct AdSettings {

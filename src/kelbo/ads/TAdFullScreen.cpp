@@ -20,6 +20,7 @@ bool TAdFullScreen::RefuseDuringShow(const std::string& placement, const AdCallb
 
 void TAdFullScreen::ShowStored(const std::string& placement) {
     if (!IsReady()) {
+        NotReadyAtShow();
         AdResult result = MakeResult(AdResultType::Unavailable, _adUnitId);
         result.placement = placement;
         Deliver(_actionShowed, eventShowResult, result);

@@ -22,6 +22,9 @@ protected:
     virtual bool HasLoadedAd() const = 0;
     // Asks the network to put the loaded ad on screen.
     virtual void PresentAd() = 0;
+    // A Show found the ad not ready; the Unavailable report follows. For networks that hand out an ad
+    // object which can stop being showable while it is held: the place to let it go and load another.
+    virtual void NotReadyAtShow() {}
 
     // Answers the caller Unavailable when a show is already on screen; returns whether it did.
     bool RefuseDuringShow(const std::string& placement, const AdCallback& onShowed);

@@ -4,6 +4,15 @@
 
 namespace Kelbo {
 
+void TAdView::Init(std::string adUnitId) {
+    if (disabled()) return;
+    if (!PositionUsable()) {
+        ReportInvalidPosition(adUnitId);
+        return;
+    }
+    TAd::Init(std::move(adUnitId));
+}
+
 void TAdView::Show(std::string /*placement*/) {
     if (disabled()) return;
     _isUsed = true;
@@ -23,11 +32,11 @@ void TAdView::HideByOther() {
     if (!_adUnitId.empty()) HideView();
 }
 
-void TAdView::ReportInvalidPosition(int32_t position) {
+void TAdView::ReportInvalidPosition(const std::string& adUnitId) {
     const std::string message =
-        "position " + std::to_string(position) + " is not an anchor this network can use";
+        "position " + std::to_string(positionValue()) + " is not an anchor this network can use";
     engine::Log::Error(name() + " (" + std::string(_adFormat()) + "): " + message);
-    ReportLoadFailure(_adUnitId, "position", message);
+    ReportLoadFailure(adUnitId, "position", message);
 }
 
 }  // namespace Kelbo

@@ -85,18 +85,12 @@ using FakeInter = FakeFullScreen<Kelbo::TAdInter>;
 using FakeAppOpen = FakeFullScreen<Kelbo::TAdAppOpen>;
 using FakeRewarded = FakeFullScreen<Kelbo::TAdRewardedVideo>;
 
-// A view whose network creates it at Load when `position` is one it can anchor to.
+// A view whose network can anchor it at `position` 0 to `maxPosition`, and creates it at each Load.
 template <class TFormat>
 class FakeView : public TFormat {
 public:
     Kelbo::AdvertiserType _advertiserType() const override { return Kelbo::AdvertiserType::Applovin; }
-    void Load() override {
-        if (position < 0 || position > maxPosition) {
-            this->ReportInvalidPosition(position);
-            return;
-        }
-        ++created;
-    }
+    void Load() override { ++created; }
     bool IsReady() const override { return !this->disabled(); }
 
     int position = 7;
@@ -106,6 +100,8 @@ public:
     std::vector<std::string> calls;  // "display" / "hide", in order
 
 protected:
+    int32_t positionValue() const override { return position; }
+    bool PositionUsable() const override { return position >= 0 && position <= maxPosition; }
     void DisplayView() override {
         visible = true;
         calls.push_back("display");
