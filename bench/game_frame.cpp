@@ -11,13 +11,15 @@
 
 #include "core/Random.h"
 #include "core/Transform.h"
-#include "game_session.h"
+#include "game/scenes/GamePlayScene.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/PhysicsWorld.h"
+#include "support/GameSession.h"
+#include "support/Steps.h"
 
 namespace {
 
-using game_bench::GameSession;
+using testing_support::GameSession;
 
 constexpr int kBoardItems = 120;
 constexpr float kFloorY = Game::Layout::kFloorY;
@@ -26,24 +28,11 @@ constexpr float kHalfWidth = Game::GameManager::kHalfWidth;
 constexpr int kLargestId = 2;  // ids 0 to 2: small enough that the board can hold many
 constexpr float kLargestRadius = 0.6f;
 
-// The items lying in the container: the pool's children but the held one and those fading out.
-int BoardCount(const Game::SpawnItemController& spawner) {
-    int n = 0;
-    engine::Transform* pool = spawner.ItemPool();
-    for (int i = 0; i < pool->childCount(); ++i)
-        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
-            item && item != spawner.TempItem() && item->canSpawn())
-            ++n;
-    return n;
-}
-
 // The highest point of the items lying in the container (the floor's top when there are none).
-float StackTop(const Game::SpawnItemController& spawner) {
+float StackTop(const GameSession& game) {
     float top = kFloorY;
-    engine::Transform* pool = spawner.ItemPool();
-    for (int i = 0; i < pool->childCount(); ++i)
-        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
-            item && item != spawner.TempItem() && item->canSpawn() && item->circleCollider)
+    for (const Game::ItemBase* item : game.Board())
+        if (item->circleCollider)
             top = std::max(top, item->transform().position().y +
                                     item->circleCollider->radius() * item->transform().lossyScale().x);
     return top;
@@ -54,20 +43,20 @@ float StackTop(const Game::SpawnItemController& spawner) {
 void FillBoard(GameSession& game, int count) {
     const float step = 2 * kLargestRadius + 0.05f;
     for (int rows = 0;
-         rows < 60 && BoardCount(*game.spawner) < count && StackTop(*game.spawner) < kStackLimit; ++rows) {
+         rows < 60 && static_cast<int>(game.Board().size()) < count && StackTop(game) < kStackLimit; ++rows) {
         int left = -1;
-        const float rowY = StackTop(*game.spawner) + kLargestRadius + 0.05f;  // a short fall: little bouncing
+        const float rowY = StackTop(game) + kLargestRadius + 0.05f;  // a short fall: little bouncing
         const float offset = (rows % 2) * step / 2;
         for (float x = -kHalfWidth + kLargestRadius + offset; x < kHalfWidth - kLargestRadius; x += step) {
-            if (BoardCount(*game.spawner) >= count) break;
+            if (static_cast<int>(game.Board().size()) >= count) break;
             int id = engine::Random::Range(0, left < 0 ? kLargestId + 1 : kLargestId);
             if (left >= 0 && id >= left) ++id;  // anything but the left neighbour's id
             left = id;
             game.spawner->SpawnItem({x, rowY, 0}, id, {}, /*isLoaditem=*/true);
         }
-        GameSession::Seconds(0.8f);
+        testing_support::StepSeconds(0.8f);
     }
-    GameSession::Seconds(10);
+    testing_support::StepSeconds(10);
 }
 
 // A world of its own with copies of every body and fixture of `from`: type, pose, velocities, mass,
@@ -124,7 +113,7 @@ void BM_GameFrame(benchmark::State& state) {
         state.SkipWithError("the scene has no game manager");
         return;
     }
-    GameSession::Seconds(0.2f);  // the first held item
+    testing_support::StepSeconds(0.2f);  // the first held item
     FillBoard(game, kBoardItems);
     if (game.finished()) {
         state.SkipWithError("the board reached the danger line while settling");
@@ -132,12 +121,12 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
     std::unique_ptr<b2World> bare = CloneWorld(*engine::PhysicsWorld::instance().world());
-    const float dt = game_bench::kDt;
+    const float dt = testing_support::kFrameStep;
     for (int i = 0; i < 60; ++i) bare->Step(dt, settings.velocityIterations, settings.positionIterations);
 
     double gameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        const double frame = SecondsOf([] { engine::Engine::Step(game_bench::kDt); });
+        const double frame = SecondsOf([] { engine::Engine::Step(testing_support::kFrameStep); });
         bareSeconds +=
             SecondsOf([&] { bare->Step(dt, settings.velocityIterations, settings.positionIterations); });
         gameSeconds += frame;
@@ -149,7 +138,7 @@ void BM_GameFrame(benchmark::State& state) {
         awake += b->GetType() == b2_dynamicBody && b->IsAwake();
     for (const b2Body* b = bare->GetBodyList(); b; b = b->GetNext())
         bareAwake += b->GetType() == b2_dynamicBody && b->IsAwake();
-    state.counters["items"] = BoardCount(*game.spawner);
+    state.counters["items"] = static_cast<int>(game.Board().size());
     state.counters["frame_ms"] = gameSeconds / n * 1e3;
     state.counters["box2d_ms"] = bareSeconds / n * 1e3;
     state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0;

@@ -10,11 +10,12 @@
 #include "core/Time.h"
 #include "game/eventmaster/EventManager.h"
 #include "game/eventmaster/EventName.h"
-#include "game_session.h"
+#include "support/GameSession.h"
+#include "support/Steps.h"
 
 namespace {
 
-using game_bench::GameSession;
+using testing_support::GameSession;
 
 constexpr long long kFramesPerMinute = 60 * 60;
 constexpr float kReplayPause = 1.0f;  // the player looks at the result before replaying
@@ -38,7 +39,7 @@ struct RandomPlayer {
 
     static long long Frame() { return engine::Time::frameCount(); }
     long long FramesIn(float seconds) const {
-        return static_cast<long long>(seconds / game_bench::kDt + 0.5f);
+        return static_cast<long long>(seconds / testing_support::kFrameStep + 0.5f);
     }
 
     // Plays until the engine's frame count reaches `until` (frames of 1/60 s since the start).
@@ -54,13 +55,13 @@ struct RandomPlayer {
                     replayAt = -1;
                     ++rounds;
                 }
-                GameSession::Frames(1);
+                testing_support::StepFrames(1);
             } else if (frame >= nextDrop) {
                 game.DropAt(x(rng));
                 ++drops;
                 nextDrop = Frame() + FramesIn(wait(rng));
             } else {
-                GameSession::Frames(1);
+                testing_support::StepFrames(1);
             }
         }
     }
@@ -74,7 +75,7 @@ void BM_TenMinuteSoak(benchmark::State& state) {
             return;
         }
         RandomPlayer player{game, std::mt19937(2024)};
-        GameSession::Seconds(0.2f);  // the first held item comes 0.1 s after the start
+        testing_support::StepSeconds(0.2f);  // the first held item comes 0.1 s after the start
         player.PlayTo(kFramesPerMinute);
         const double minute1 = StatusMB("VmRSS");
         player.PlayTo(10 * kFramesPerMinute);

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
+#include "support/GameSession.h"
+#include "support/Steps.h"
 
 extern char** environ;
 
@@ -61,9 +62,9 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
         state.SkipWithError("pibo not found: pass --pibo=PATH");
         return;
     }
-    game_bench::TempDir saves;
+    testing_support::TempDir saves;
     for (auto _ : state) {
-        if (RunPibo(saves.path.string()) != 0) {
+        if (RunPibo(saves.path().string()) != 0) {
             state.SkipWithError("pibo did not start or exited with a failure");
             return;
         }
@@ -75,9 +76,9 @@ BENCHMARK(BM_ProcessToFirstFrame)->Iterations(20)->Unit(benchmark::kMillisecond)
 void BM_InProcessToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::optional<game_bench::GameSession> game;
+        std::optional<testing_support::GameSession> game;
         game.emplace();
-        game_bench::GameSession::Frames(1);
+        testing_support::StepFrames(1);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         if (!game->ready()) {
             state.SkipWithError("the scene has no game manager");

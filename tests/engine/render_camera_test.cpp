@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ using engine::Vector3;
 using render_testing::RenderTest;
 
 struct ViewCase {
+    const char* name;
     Vector3 cameraPosition;
     float size;
     Vector3 screen;
@@ -27,11 +29,13 @@ TEST_P(CameraPoints, ScreenToWorldAndBackRoundTrips) {
     EXPECT_NEAR(back.z, c.screen.z, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, CameraPoints,
-                         ::testing::Values(ViewCase{{0, 0, -10}, 6.4f, {0, 0, 10}},
-                                           ViewCase{{0, 0, -10}, 6.4f, {720, 1280, 10}},
-                                           ViewCase{{3, -2, -10}, 9.6f, {123.5f, 987.25f, 10}},
-                                           ViewCase{{-1.5f, 4, -5}, 2.0f, {700, 20, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Views, CameraPoints,
+    ::testing::Values(ViewCase{"bottom left corner", {0, 0, -10}, 6.4f, {0, 0, 10}},
+                      ViewCase{"top right corner", {0, 0, -10}, 6.4f, {720, 1280, 10}},
+                      ViewCase{"moved and zoomed out", {3, -2, -10}, 9.6f, {123.5f, 987.25f, 10}},
+                      ViewCase{"zoomed in, on the camera's plane", {-1.5f, 4, -5}, 2.0f, {700, 20, 0}}),
+    testing_support::CaseName());
 
 TEST_F(RenderTest, ScreenPointsMapToTheExpectedWorldPoints) {
     // 100 pixels per unit on a 720 x 1280 screen, camera at the origin.

@@ -7,6 +7,7 @@
 #include "render/Material.h"
 #include "render/Renderer.h"
 #include "render_fixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -62,12 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"same order and z: later enabled on top", 0, 0, 0, 0, "Default", "Default",
                                   false},
                       OverlapCase{"layer beats order", -5, 5, 0, 0, "Items", "Default", true}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    testing_support::CaseName());
 
 TEST_F(RenderTest, DisabledRenderersAndInactiveObjectsDrawNothing) {
     auto* a = Square({0, 0, 0}, 2, kRed);

@@ -171,6 +171,7 @@ TEST(RasterSpans, EveryLengthDrawsExactlyItsPixels) {
 }
 
 struct EdgeCase {
+    const char* name;
     float x0, x1;
     int first, last;  // pixels drawn, inclusive
 };
@@ -191,10 +192,14 @@ TEST_P(CoverageRule, PixelCentresDecide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Raster, CoverageRule,
-                         ::testing::Values(EdgeCase{10.5f, 20.5f, 10, 19}, EdgeCase{10.49f, 20.51f, 10, 20},
-                                           EdgeCase{10.51f, 20.49f, 11, 19}, EdgeCase{10, 20, 10, 19},
-                                           EdgeCase{10.4f, 11.4f, 10, 10}, EdgeCase{-5, 3.5f, 0, 2},
-                                           EdgeCase{28.2f, 40, 28, 31}));
+                         ::testing::Values(EdgeCase{"on_pixel_centres", 10.5f, 20.5f, 10, 19},
+                                           EdgeCase{"covering_both_end_centres", 10.49f, 20.51f, 10, 20},
+                                           EdgeCase{"missing_both_end_centres", 10.51f, 20.49f, 11, 19},
+                                           EdgeCase{"on_pixel_edges", 10, 20, 10, 19},
+                                           EdgeCase{"one_pixel_wide", 10.4f, 11.4f, 10, 10},
+                                           EdgeCase{"starting_off_the_canvas", -5, 3.5f, 0, 2},
+                                           EdgeCase{"ending_off_the_canvas", 28.2f, 40, 28, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Triangles sharing an edge, as every quad and fan does: no pixel on the shared edges is drawn twice
 // and none is left out, at any angle.

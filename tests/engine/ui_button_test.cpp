@@ -92,7 +92,12 @@ TEST_P(RemovalDuringClick, ChangesTakeEffectAsTheListSays) {
     EXPECT_EQ(events, expected[mode][1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RemovalDuringClick, ::testing::Values(0, 1, 2, 3));
+std::string ChangeName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"RemovesALaterOne", "RemovesItself", "AddsOne", "RemovesAll"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RemovalDuringClick, ::testing::Values(0, 1, 2, 3), ChangeName);
 
 TEST_F(ButtonTest, BoundMethodsAreRemovedByNamingThemAndSkippedOnceTheirObjectIsGone) {
     auto* panelObject = engine::GameObject::Create("Panel");

@@ -4,6 +4,7 @@
 
 #include "render/Draw.h"
 #include "render/Sprite.h"
+#include "support/CaseName.h"
 #include "ui/CanvasGroup.h"
 #include "ui/RawImage.h"
 #include "ui/Text.h"
@@ -213,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  1.0f,
                  {true, true, true, true}},
-        FillCase{"empty", Image::FillMethod::Radial360, 0, true, 0.0f, {false, false, false, false}}));
+        FillCase{"empty", Image::FillMethod::Radial360, 0, true, 0.0f, {false, false, false, false}}),
+    testing_support::CaseName());
 
 TEST_F(UiDrawTest, SpriteAndRawImageDrawTheirPixels) {
     // Left half red, right half blue.

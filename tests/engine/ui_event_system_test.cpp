@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/Time.h"
+#include "support/CaseName.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
 #include "ui/EventTrigger.h"
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](TopmostTarget& t) {
                                     t.Record(t.Box(t.MakeCanvas(), "aside", {300, 500}, {50, 50}));
                                 },
-                                {}}));
+                                {}}),
+    testing_support::CaseName());
 
 TEST_F(EventSystemTest, PressAndReleaseOverDifferentObjectsClickNeither) {
     Canvas* canvas = MakeCanvas();

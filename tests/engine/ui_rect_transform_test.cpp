@@ -114,7 +114,11 @@ TEST_P(RectLayout, AnchorsAndPivotsGiveTheExpectedScreenRectanglesAtTwoScreenSiz
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RectLayout,
-                         ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera));
+                         ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera),
+                         [](const auto& info) {
+                             return info.param == RenderMode::ScreenSpaceOverlay ? "ScreenSpaceOverlay"
+                                                                                 : "ScreenSpaceCamera";
+                         });
 
 class RectTransformTest : public ui_testing::UiTest {};
 

@@ -18,30 +18,22 @@
 #include "render/Camera.h"
 #include "render/Platform.h"
 #include "support/Fixture.h"
+#include "support/GamePlayDriver.h"
 
 namespace gameplay_test {
 
-class GamePlayTest : public testing_support::EngineTest {
+class GamePlayTest : public testing_support::EngineTest, protected testing_support::GamePlayDriver {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         StartGame();
     }
 
-    // Installs the platform (input, no drawing) and loads the scene, as the executable does.
+    // Installs the platform and loads the scene, then plays `firstSeconds` (the first held item comes
+    // 0.1 s after the start).
     void StartGame(float firstSeconds = 0.2f) {
-        engine::PlatformOptions po;
-        po.headless = true;
-        po.draw = false;
-        engine::Platform::Install(po);
-        Game::RegisterGamePlayScene();
-        engine::SceneManager::LoadScene(Game::SceneConst::GamePlayScene);
-        gm = engine::FindObjectOfType<Game::GameManager>();
-        ASSERT_NE(gm, nullptr);
-        spawner = gm->spawnItemController.Get();
-        data = gm->dataController.Get();
-        vars = Game::GameVariables::Get();
-        Seconds(firstSeconds);  // the first held item comes 0.1 s after the start
+        ASSERT_TRUE(Start());
+        Seconds(firstSeconds);
     }
 
     // A fresh engine over the same data folder: what a restart of the application does.
@@ -54,40 +46,6 @@ protected:
         engine::Engine::Init(o);
         StartGame(firstSeconds);
     }
-
-    engine::Vector2 ScreenAt(float worldX) const {
-        engine::Vector3 s = gm->mainCamera->WorldToScreenPoint({worldX, 6.0f, 0});
-        return {s.x, s.y};
-    }
-
-    // Presses, aims at `worldX` and releases over a few frames.
-    void DropAt(float worldX) {
-        input.Press(ScreenAt(0));
-        Frames(1);
-        input.Move(ScreenAt(worldX));
-        Frames(1);
-        input.Release(ScreenAt(worldX));
-        Frames(1);
-    }
-
-    Game::ItemBase* Held() const { return spawner->TempItem(); }
-
-    // The items in the container: the pool's children but the held one and those fading out of a merge.
-    std::vector<Game::ItemBase*> Board() const {
-        std::vector<Game::ItemBase*> out;
-        engine::Transform* pool = spawner->ItemPool();
-        for (int i = 0; i < pool->childCount(); ++i)
-            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
-                item && item != Held() && item->canSpawn())
-                out.push_back(item);
-        return out;
-    }
-
-    Game::GameManager* gm = nullptr;
-    Game::SpawnItemController* spawner = nullptr;
-    Game::DataController* data = nullptr;
-    Game::GameVariables vars{};
-    engine::InputSimulator input;
 };
 
 }  // namespace gameplay_test

@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "game/audios/VibrationController.h"
 #include "game/datas/GameDataManager.h"
+#include "support/CaseName.h"
 #include "support/Fixture.h"
 #include "vibration/Control.h"
 
@@ -54,6 +55,7 @@ TEST_P(VibrationControllerTest, VibratesOnlyWhileTheSettingIsOn) {
     EXPECT_TRUE(calls[0].accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameVibrations, VibrationControllerTest, ::testing::ValuesIn(kRequests));
+INSTANTIATE_TEST_SUITE_P(GameVibrations, VibrationControllerTest, ::testing::ValuesIn(kRequests),
+                         testing_support::CaseName());
 
 }  // namespace

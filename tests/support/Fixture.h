@@ -7,6 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
@@ -20,7 +21,8 @@ protected:
     // Runs frames until `seconds` of real time have passed.
     void Seconds(float seconds, float dt = 1.0f / 60.0f);
 
-    std::filesystem::path dataDir;
+    std::unique_ptr<TempDir> dataFolder;
+    std::filesystem::path dataDir;  // the folder of dataFolder
     std::unique_ptr<engine::LogCapture> log;
 };
 
