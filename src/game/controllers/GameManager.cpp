@@ -6,8 +6,10 @@
 #include "core/Random.h"
 #include "game/audios/AudioSoManager.h"
 #include "game/audios/VibrationController.h"
+#include "game/controllers/CountDownTimeInterLoop.h"
 #include "game/controllers/ParticleController.h"
 #include "game/controllers/SpawnItemController.h"
+#include "game/controllers/ToolController.h"
 #include "game/datas/DataController.h"
 #include "game/datas/GameDataManager.h"
 #include "game/eventmaster/EventManager.h"
@@ -41,6 +43,7 @@ void GameManager::SetupDefaut() {
     LoadItemData();
     SetupAudio();
     if (dataController) dataController->LoadScoreData();
+    InitEventInterLoop();
     engine::Handle<GameManager> self(this);
     engine::Tweens::DelayedCall(
         0.1f,
@@ -56,6 +59,7 @@ void GameManager::FirstItem() {
         spawnItemController->SpawnItem(spawnPosDefaut);
         spawnItemController->SetupNextItem();
     }
+    if (countDownTimeInter) countDownTimeInter->StartCountdown();
     OnChangeRoundStart();
     isDragItemRef.Value(false);
     isActivePopUpRef.Value(false);
@@ -81,9 +85,41 @@ void GameManager::OnAppQuit() {
     GameDataManager::Instance()->SaveLocalData();
 }
 
-void GameManager::OnDestroy() { StopAllCoroutines(); }
+void GameManager::OnDestroy() {
+    StopAllCoroutines();
+    UnregesterEventInterLoop();
+}
+
+void GameManager::InitEventInterLoop() {
+    EventManager::RegisterEvent(EventName::ResetInterLoop, {this, &GameManager::ResetInterLoop});
+    EventManager::RegisterEvent(EventName::ResumeInterLoop, {this, &GameManager::ResumeInterLoop});
+    EventManager::RegisterEvent(EventName::StopInterLoop, {this, &GameManager::StopInterLoop});
+}
+
+void GameManager::UnregesterEventInterLoop() {
+    EventManager::UnRegisterEvent(EventName::ResetInterLoop, {this, &GameManager::ResetInterLoop});
+    EventManager::UnRegisterEvent(EventName::ResumeInterLoop, {this, &GameManager::ResumeInterLoop});
+    EventManager::UnRegisterEvent(EventName::StopInterLoop, {this, &GameManager::StopInterLoop});
+}
+
+void GameManager::ResetInterLoop() {
+    if (countDownTimeInter) countDownTimeInter->ResetCountdown();
+}
+
+void GameManager::ResumeInterLoop() {
+    if (countDownTimeInter) countDownTimeInter->ResumeCountdown();
+}
+
+void GameManager::StopInterLoop() {
+    if (countDownTimeInter) countDownTimeInter->StopCountdown();
+}
+
+void GameManager::StartShowInter() {
+    if (countDownTimeInter) countDownTimeInter->StartCountdown();
+}
 
 void GameManager::Update() {
+    if (toolController && toolController->IsActiveTool()) return;
     if (isFinishGameRef.Value() || isActivePopUpRef.Value()) {
         isDragItemRef.Value(false);
         return;
@@ -202,6 +238,7 @@ void GameManager::OnChangeFinishGame() {
     GameDataManager::Instance()->LocalData().ItemStatsData().ClearItemPositionData();
     EventManager::TriggerEvent(EventName::CheckFinishGame);
     EventManager::TriggerEvent(EventName::DeActiveItem);
+    StopInterLoop();
     // Gated by the vibration setting like every other vibration.
     VibrationController::OnVibration(200, 4, false);
     if (dataController) dataController->SaveScoreData();
@@ -226,6 +263,7 @@ engine::Routine GameManager::RePlayGame() {
     co_await engine::WaitForSeconds(0.25f);
     isFinishGameRef.Value(false);
     isActivePopUpRef.Value(false);
+    ResetInterLoop();
     durationRef.Value(0);
     currentRoundRef.Value(roundRef.Value());
     OnChangeRoundStart();

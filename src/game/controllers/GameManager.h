@@ -25,10 +25,12 @@ class SpriteRenderer;
 
 namespace Game {
 
+class CountDownTimeInterLoop;
 class DataController;
 class ItemBase;
 class ParticleController;
 class SpawnItemController;
+class ToolController;
 
 class GameManager : public engine::Component, public MergeNotifications {
 public:
@@ -43,6 +45,8 @@ public:
     engine::Handle<ParticleController> particleController;
     engine::Handle<DataController> dataController;
     engine::Handle<SpawnItemController> spawnItemController;
+    engine::Handle<ToolController> toolController;
+    engine::Handle<CountDownTimeInterLoop> countDownTimeInter;
     Kelbo::BoolReference isActivePopUpRef, isDragItemRef, isFinishGameRef;
     engine::Handle<engine::SpriteRenderer> pibo, piboHand;
     std::vector<std::shared_ptr<engine::Sprite>> piboDropItemSp, piboHandSp;
@@ -61,6 +65,11 @@ public:
     void RePlay();
     void OnChangeMergeItem(engine::Vector3 position, int id);
     void OnChangeUpdateScore(int points);
+    // The play-time countdown's relays.
+    void ResetInterLoop();
+    void ResumeInterLoop();
+    void StopInterLoop();
+    void StartShowInter();
 
     // Refreshes the saved board from the items in the container.
     void UpdateItemData();
@@ -73,6 +82,8 @@ protected:
 private:
     void SetupDefaut();
     void FirstItem();
+    void InitEventInterLoop();
+    void UnregesterEventInterLoop();
     engine::Routine GetData();
     void OnAppPause(bool paused);
     void OnAppQuit();

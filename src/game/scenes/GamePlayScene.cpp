@@ -6,9 +6,11 @@
 #include "core/Scene.h"
 #include "game/audios/AudioAssets.h"
 #include "game/const/SceneConst.h"
+#include "game/controllers/CountDownTimeInterLoop.h"
 #include "game/controllers/GameManager.h"
 #include "game/controllers/ParticleController.h"
 #include "game/controllers/SpawnItemController.h"
+#include "game/controllers/ToolController.h"
 #include "game/datas/DataController.h"
 #include "game/items/ItemBase.h"
 #include "game/scenes/AdManagerTree.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/ItemAssets.h"
 #include "game/scenes/MascotArt.h"
 #include "game/scenes/MascotTemplates.h"
+#include "game/scenes/ToolObjects.h"
 #include "kelbo/saveload/SaveLoadManager.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Physics2D.h"
@@ -230,6 +233,10 @@ void BuildGamePlay() {
     gm->powerRef = Kelbo::StringReference(vars.power);
     gm->roundStartEvent = vars.roundStart;
     gm->roundFinishEvent = vars.roundFinish;
+
+    const ToolObjects tools = ToolObjects::Build(vars, &poolGo->transform(), camera);
+    gm->toolController = tools.toolController;
+    gm->countDownTimeInter = tools.countdown;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "game/scenes/GameVariables.h"
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/Application.h"
+#include "core/Log.h"
 #include "core/Resources.h"
 
 namespace Game {
@@ -25,6 +29,30 @@ T* Persisted(const std::string& name) {
     return v;
 }
 
+// Made holding `value()` on first use in an engine run; later lookups keep what it holds by then.
+template <class T, class F>
+T* Authored(const std::string& name, F value) {
+    if (auto* existing = engine::Resources::Load<T>("Variables/" + name)) return existing;
+    T* v = Asset<T>(name);
+    v->SetAuthoredValue(value());
+    return v;
+}
+
+// The period's default: the value assets/remote_config.json serves under its key.
+float ToolOfferCountdownDefault() {
+    const std::string path = engine::Application::assetsPath() + "/" + GameVariables::RemoteConfigFile;
+    std::ifstream in(path);
+    const nlohmann::json values = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (values.is_object()) {
+        const auto it = values.find(GameVariables::ToolOfferCountdownKey);
+        if (it != values.end() && it->is_number() && it->get<double>() > 0) return it->get<float>();
+    }
+    engine::Log::Warning("No default for \"" + std::string(GameVariables::ToolOfferCountdownKey) + "\" in " +
+                         path + "; the countdown takes " +
+                         std::to_string(static_cast<int>(GameVariables::kToolOfferCountdownFallback)) + " s");
+    return GameVariables::kToolOfferCountdownFallback;
+}
+
 }  // namespace
 
 GameVariables GameVariables::Get() {
@@ -39,6 +67,7 @@ GameVariables GameVariables::Get() {
     v.score = Asset<Kelbo::IntVariable>("score");
     v.maxItem = Asset<Kelbo::IntVariable>("maxItem");
     v.power = Asset<Kelbo::StringVariable>("power");
+    v.toolOfferCountdown = Authored<Kelbo::FloatVariable>("toolOfferCountdown", ToolOfferCountdownDefault);
     v.roundStart = Asset<Kelbo::GameEvent>("roundStart");
     v.roundFinish = Asset<Kelbo::GameEvent>("roundFinish");
     v.dataLoaded = Asset<Kelbo::GameEvent>("dataLoaded");

@@ -19,6 +19,8 @@ struct GameVariables {
     Kelbo::IntVariable* score;
     Kelbo::IntVariable* maxItem;
     Kelbo::StringVariable* power;
+    // Seconds of play before the timed tool offer; authored from assets/remote_config.json, tuned remotely.
+    Kelbo::FloatVariable* toolOfferCountdown;
     Kelbo::GameEvent* roundStart;
     Kelbo::GameEvent* roundFinish;
     Kelbo::GameEvent* dataLoaded;
@@ -32,6 +34,12 @@ struct GameVariables {
     // What the loader loads at start.
     Kelbo::VariablesSettings* variablesSettings;
     Kelbo::CollectionsSettings* collectionsSettings;
+
+    // The remote key of toolOfferCountdown, and the file of remote defaults in assets/.
+    static constexpr const char* RemoteConfigFile = "remote_config.json";
+    static constexpr const char* ToolOfferCountdownKey = "tool_offer_countdown";
+    // Used when the remote-config file holds no valid default.
+    static constexpr float kToolOfferCountdownFallback = 120;
 
     // Registers the assets on first use in an engine run; cheap lookups afterwards.
     static GameVariables Get();
