@@ -48,7 +48,11 @@ std::string Resources::BaseName(const std::string& path) {
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    return Instantiate(prefab, Vector3{}, Quaternion{}, parent);
+    Engine::BeginBuild();
+    GameObject* go = GameObject::Create(prefab.name + "(Clone)", parent);
+    if (prefab.build) prefab.build(*go);  // the template's own local placement stays
+    Engine::EndBuild();
+    return go;
 }
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {

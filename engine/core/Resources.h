@@ -69,7 +69,8 @@ private:
     static std::string BaseName(const std::string& path);
 };
 
-// Builds a copy of the template named "<name>(Clone)" under `parent` (null: a scene root).
+// Builds a copy of the template named "<name>(Clone)" under `parent` (null: a scene root), keeping the local
+// position, rotation and scale the template gives it; the second form places it in the world instead.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);

@@ -65,7 +65,8 @@ TEST_F(DataControllerTest, RoundEndKeepsTheScoreAndReplayClearsIt) {
     ASSERT_EQ(Saved().scores.size(), 1u);
     EXPECT_EQ(Saved().scores[0].HighScore, 64);
     EXPECT_TRUE(controller->LoadItemData().empty());
-    EXPECT_EQ(Saved().tempCurrentScore, 64) << "the finished round keeps its score until replay";
+    EXPECT_EQ(Saved().tempCurrentScore, 0) << "recorded once: the saved running score starts again from 0";
+    EXPECT_EQ(controller->Score(), 64) << "while the final score stays on the screen until replay";
     EXPECT_EQ(text->text(), "64");
 
     controller->SetItemData(1, 0, {}, {});

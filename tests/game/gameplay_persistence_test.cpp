@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "audio/AudioMixer.h"
 #include "core/Application.h"
 #include "game/datas/GameDataManager.h"
 #include "game/datas/LocalDataJson.h"
 #include "game/eventmaster/EventManager.h"
 #include "gameplay_fixture.h"
 #include "ui/Text.h"
+#include "wuxlib/audio/AudioPlayer.h"
 #include "wuxlib/data/BinaryDataManager.h"
 
 namespace gameplay_test {
@@ -120,6 +122,123 @@ TEST_F(GamePlayTest, SeededRandomPlayerSoak) {
     // A full board is under a hundred items of a handful of objects each, plus the scene and effects.
     EXPECT_LT(peakObjects, 3000u);
     EXPECT_FALSE(log->Contains("threw", engine::LogLevel::Error));
+}
+
+class GamePlaySaveTest : public GamePlayTest {
+protected:
+    Game::LocalData& Record() { return Game::GameDataManager::Instance()->LocalData(); }
+    std::vector<int> BestScores() {
+        std::vector<int> out;
+        for (const auto& s : Record().Score().scores) out.push_back(s.HighScore);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Ends the round with an item that has watched the danger line long enough.
+    void FinishRound() {
+        auto* item = spawner->SpawnItem({-3, -5, 0}, 4, {}, true);
+        Seconds(2.5f);
+        item->transform().SetPosition({-3, Game::Layout::kDangerY, 0});
+        Frames(3);
+        ASSERT_TRUE(vars.isFinishGame->Value());
+    }
+};
+
+TEST_F(GamePlaySaveTest, AnItemATookDestroyedIsNoLongerOnTheBoard) {
+    for (float x : {-3.0f, 0.0f, 3.0f}) {
+        DropAt(x);
+        Seconds(0.5f);
+    }
+    Seconds(2.0f);
+    std::vector<Game::ItemBase*> board = Board();
+    ASSERT_EQ(board.size(), 3u);
+    Game::ItemBase* hit = board[1];
+    hit->SetMaterialOnDestroy();  // what a tool does
+    EXPECT_TRUE(hit->isDestroying());
+    engine::Application::NotifyPause(true);  // while it fades
+    EXPECT_EQ(Record().ItemStatsData().itemStats.size(), 2u);
+    RestartApplication();
+    EXPECT_EQ(Board().size(), 2u) << "it does not come back";
+}
+
+TEST_F(GamePlaySaveTest, AFinishedRoundIsRecordedOnceAndTheNextStartsFromZero) {
+    data->UpdateScore(500);
+    FinishRound();
+    EXPECT_EQ(BestScores(), std::vector<int>{500});
+    EXPECT_EQ(data->scoreText->text(), "500") << "the final score stays on the screen";
+    engine::Application::Quit();  // closed before replay
+    Frames(1);
+    RestartApplication();
+    EXPECT_EQ(data->Score(), 0);
+    EXPECT_EQ(data->scoreText->text(), "0");
+    FinishRound();
+    EXPECT_EQ(BestScores(), (std::vector<int>{0, 500}));
+}
+
+TEST_F(GamePlaySaveTest, TheRecordedScoreOutlivesACrashAfterTheEnd) {
+    data->UpdateScore(320);
+    FinishRound();
+    RestartApplication();  // no pause or quit reached the game
+    EXPECT_EQ(BestScores(), std::vector<int>{320});
+    EXPECT_EQ(data->Score(), 0);
+}
+
+TEST_F(GamePlaySaveTest, ARestoredBoardKeepsEachItemsRotation) {
+    spawner->SpawnItem({-3.0f, -6.0f, 0}, 2, {0, 0, 30}, true);
+    spawner->SpawnItem({2.0f, -6.0f, 0}, 5, {0, 0, -120}, true);
+    Frames(1);
+    engine::Application::NotifyPause(true);
+    RestartApplication(/*firstSeconds=*/1.0f / 60.0f);
+    std::vector<Game::ItemBase*> board = Board();
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_NEAR(board[0]->transform().eulerAngles().z, 30, 1.0f);
+    EXPECT_NEAR(board[1]->transform().eulerAngles().z, 240, 1.0f);  // -120 read back in [0, 360)
+}
+
+TEST_F(GamePlaySaveTest, MusicAndSoundLevelsFollowTheSavedSettings) {
+    auto decibels = [](int mixer, const char* parameter) {
+        float db = 1;
+        EXPECT_TRUE(WUXLib::AudioPlayer::Instance()->audioMixer[mixer]->GetFloat(parameter, db));
+        return db;
+    };
+    for (auto [music, sound] : {std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "music " << music << ", sound " << sound);
+        Record().SettingData().IsMusic = music;
+        Record().SettingData().IsSound = sound;
+        engine::Application::NotifyPause(true);
+        RestartApplication();
+        EXPECT_FLOAT_EQ(decibels(1, "MusicVol"), music ? 0.0f : -80.0f);
+        EXPECT_FLOAT_EQ(decibels(0, "SoundVol"), sound ? 0.0f : -80.0f);
+        EXPECT_FALSE(WUXLib::AudioPlayer::Instance()->currentMusic().empty())
+            << "the music plays, silent or not";
+    }
+}
+
+TEST_F(GamePlaySaveTest, AResumedRoundIsNoNewRoundUnlessTheCountersSayOne) {
+    struct Counter : Kelbo::IGameEventListener<> {
+        int count = 0;
+        void OnEventRaised() override { ++count; }
+    };
+    // Mid-round (the round counter is one ahead of the round last started): no new round at the start.
+    const int round = vars.round->Value();
+    ASSERT_EQ(vars.currentRound->Value(), round - 1);
+    engine::Application::NotifyPause(true);
+    RestartApplication(/*firstSeconds=*/0);
+    Counter resumed;
+    vars.roundStart->AddListener(&resumed);
+    Seconds(0.2f);
+    EXPECT_EQ(resumed.count, 0);
+    EXPECT_EQ(vars.round->Value(), round);
+    vars.roundStart->RemoveListener(&resumed);
+
+    // Counters left equal: the start begins a new round.
+    vars.currentRound->Value(vars.round->Value());
+    RestartApplication(/*firstSeconds=*/0);
+    Counter fresh;
+    vars.roundStart->AddListener(&fresh);
+    Seconds(0.2f);
+    EXPECT_EQ(fresh.count, 1);
+    EXPECT_EQ(vars.round->Value(), round + 1);
+    vars.roundStart->RemoveListener(&fresh);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/controllers/MergeNotifications.h"
 #include "game/datas/GameDataManager.h"
 #include "game/eventmaster/EventManager.h"
 #include "game/scenes/GamePlayScene.h"
@@ -11,7 +12,9 @@
 #include "physics/CircleCollider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/SpriteRenderer.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
+#include "vibration/Control.h"
 
 namespace gameplay_test {
 namespace {
@@ -194,6 +197,130 @@ TEST_F(GamePlayTest, RoundStatisticsGoOutAtReplay) {
     EXPECT_EQ(vars.duration->Value(), 0);
     vars.roundStart->RemoveListener(&onStart);
     vars.roundFinish->RemoveListener(&onFinish);
+}
+
+class GamePlayEdgeTest : public GamePlayTest {
+protected:
+    // The pool's items that nothing has dropped yet: held ones.
+    int HeldCount() const {
+        int held = 0;
+        engine::Transform* pool = spawner->ItemPool();
+        for (int i = 0; i < pool->childCount(); ++i)
+            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+                item && !item->canSpawn() && !item->isDestroying())
+                ++held;
+        return held;
+    }
+    // Ends the round with an item that has watched the danger line long enough.
+    void FinishRound() {
+        auto* item = spawner->SpawnItem({-3, -5, 0}, 4, {}, true);
+        Seconds(2.5f);
+        Cross(*item);
+        Frames(3);
+    }
+};
+
+TEST_F(GamePlayEdgeTest, AReplayEndsADropInFlight) {
+    DropAt(1.0f);
+    Seconds(0.1f);  // the dropped item's replacement is still 0.2 s away
+    Game::EventManager::TriggerEvent(Game::EventName::Replay);
+    Seconds(1.0f);
+    EXPECT_EQ(HeldCount(), 1) << "the old drop spawned nothing into the new round";
+    ASSERT_NE(Held(), nullptr);
+    EXPECT_EQ(Held()->transform().localPosition(), gm->spawnPosDefaut);
+    EXPECT_TRUE(LidOn(*gm));
+    DropAt(-1.0f);  // and the new round drops as usual
+    Seconds(0.4f);
+    EXPECT_EQ(HeldCount(), 1);
+}
+
+TEST_F(GamePlayEdgeTest, AReleaseBeforeTheFirstItemLeavesTheLidOn) {
+    RestartApplication(/*firstSeconds=*/1.0f / 60.0f);
+    ASSERT_EQ(Held(), nullptr);
+    input.Press(ScreenAt(0));
+    Frames(1);
+    input.Release(ScreenAt(0));
+    Frames(1);
+    EXPECT_TRUE(LidOn(*gm));
+    Seconds(4.0f);
+    EXPECT_TRUE(LidOn(*gm));
+    ASSERT_NE(Held(), nullptr);
+}
+
+TEST_F(GamePlayEdgeTest, ABiggerHeldItemIsClampedForItsOwnSize) {
+    DropAt(30.0f);  // the id-0 item goes to the right wall
+    // Whatever was drawn, the next held item is the largest that can be drawn.
+    for (int id = 0; id < Game::SpawnItemController::kDrawnIds; ++id)
+        spawner->itemFr[id] = spawner->itemFr[Game::SpawnItemController::kDrawnIds - 1];
+    Seconds(0.4f);
+    ASSERT_NE(Held(), nullptr);
+    const engine::Vector3 extents = Held()->spriteRenderer->bounds().extents;
+    const float half = std::max(extents.x, extents.y);
+    EXPECT_NEAR(Held()->transform().localPosition().x, Game::GameManager::kHalfWidth - half, 1e-3f);
+    EXPECT_NEAR(gm->pibo->transform().localPosition().x, Held()->transform().localPosition().x, 1e-4f);
+}
+
+TEST_F(GamePlayEdgeTest, TheNextPreviewShowsNothingBeforeTheFirstDraw) {
+    RestartApplication(/*firstSeconds=*/1.0f / 60.0f);
+    EXPECT_FALSE(spawner->nextItemSp->enabled());
+    Seconds(0.2f);
+    EXPECT_TRUE(spawner->nextItemSp->enabled());
+    EXPECT_EQ(spawner->nextItemSp->sprite(), spawner->sprites[spawner->nextItemId()]);
+}
+
+TEST_F(GamePlayEdgeTest, NoPointsAreWonAfterTheEnd) {
+    data->UpdateScore(40);
+    FinishRound();
+    ASSERT_TRUE(vars.isFinishGame->Value());
+    // Two equal items still falling when the round ends, as a merge made in the finishing step would be.
+    spawner->SpawnItem({2.0f, -2.0f, 0}, 1, {}, true);
+    spawner->SpawnItem({2.05f, 0.0f, 0}, 1, {}, true);
+    Seconds(2.0f);
+    EXPECT_EQ(data->Score(), 40);
+    EXPECT_EQ(data->scoreText->text(), "40");
+    const auto& scores = Game::GameDataManager::Instance()->LocalData().Score().scores;
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(Game::GameDataManager::Instance()->LocalData().Score().GetHighestScore(), 40);
+}
+
+// What the game manager is told of merges, with the effects it played there.
+class MergeWatcher : public engine::Component {
+public:
+    std::vector<std::pair<engine::Vector3, int>> merges;
+    void OnMerge(engine::Vector3 position, int id) { merges.push_back({position, id}); }
+};
+
+TEST_F(GamePlayEdgeTest, AMergePlaysTheMergedIdsEffectAtTheMergePoint) {
+    auto* watcher = engine::GameObject::Create("watcher")->AddComponent<MergeWatcher>();
+    Game::MergeNotifications::OnMergeItem.Add({watcher, &MergeWatcher::OnMerge});
+    spawner->SpawnItem({-1.0f, -5.0f, 0}, 2, {}, true);
+    spawner->SpawnItem({-0.95f, -3.0f, 0}, 2, {}, true);
+    for (int frame = 0; frame < 120 && watcher->merges.empty(); ++frame) Frames(1);
+    ASSERT_EQ(watcher->merges.size(), 1u);
+    const auto [where, id] = watcher->merges[0];
+    EXPECT_EQ(id, 3);
+    engine::GameObject* effect = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (root->name() == "Merge 3(Clone)") effect = root;
+    ASSERT_NE(effect, nullptr) << "effect number id - 1 is the merge into id";
+    EXPECT_NEAR(effect->transform().position().x, where.x, 1e-4f);
+    EXPECT_NEAR(effect->transform().position().y, where.y, 1e-4f);
+}
+
+TEST_F(GamePlayEdgeTest, TheRoundEndVibratesOnlyWhenVibrationIsOn) {
+    for (bool vibrate : {false, true}) {
+        SCOPED_TRACE(vibrate);
+        Game::GameDataManager::Instance()->LocalData().SettingData().IsVibrate = vibrate;
+        sdk::vibration::Control::Reset();
+        FinishRound();
+        ASSERT_TRUE(vars.isFinishGame->Value());
+        int long200 = 0;
+        for (const auto& call : sdk::vibration::Control::calls())
+            long200 += call.name == "Vibrate" && call.milliseconds == 200 && call.amplitude == 4;
+        EXPECT_EQ(long200, vibrate ? 1 : 0);
+        Game::EventManager::TriggerEvent(Game::EventName::Replay);
+        Seconds(0.7f);
+    }
 }
 
 }  // namespace

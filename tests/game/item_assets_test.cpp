@@ -246,6 +246,20 @@ TEST_F(ItemAssetsTest, EffectsArePlacedAsAsked) {
     EXPECT_EQ(attached->transform().localPosition(), engine::Vector3{});
     EXPECT_EQ(attached->transform().localScale(), (engine::Vector3{1, 1, 1}));
 
+    // An effect authored with a rotation keeps it under a turned parent.
+    auto* tilted = engine::Resources::Add(
+        "Particles/Tilted", std::make_unique<engine::Prefab>("Tilted", [](engine::GameObject& root) {
+            root.transform().SetLocalEulerAngles({-90, 0, 0});
+        }));
+    player->par.push_back(tilted);
+    parent->transform().SetLocalEulerAngles({0, 0, 45});
+    engine::GameObject* kept =
+        player->PlayParticleByParent(static_cast<int>(player->par.size()) - 1, &parent->transform(), 2);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NEAR(kept->transform().localEulerAngles().x, 270, 1e-3f);
+    EXPECT_NEAR(kept->transform().localEulerAngles().z, 0, 1e-3f);
+    player->par.pop_back();
+
     EXPECT_EQ(player->PlayParticle(Game::ParticleEffects::kCount, {}, {}, 1), nullptr);
     EXPECT_TRUE(log->Contains("no effect number 23", engine::LogLevel::Error));
 }

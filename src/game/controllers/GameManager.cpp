@@ -146,11 +146,15 @@ void GameManager::GetMouseWorldPos() {
     Vector3 screen = engine::Input::mousePosition();
     screen.z = -camera->transform().position().z;
     Vector3 world = camera->ScreenToWorldPoint(screen);
-    float half = held->spriteRenderer ? GetSizeItem(*held->spriteRenderer) : 0.0f;
-    float x = std::clamp(world.x, -kHalfWidth + half, kHalfWidth - half);
-    itemSpawnPos_ = {x, kSpawnHeight, world.z};
-    held->transform().SetLocalPosition(itemSpawnPos_);
-    PlaceMascot(x);
+    itemSpawnPos_ = {world.x, kSpawnHeight, world.z};
+    AimHeldItem(*held);
+}
+
+void GameManager::AimHeldItem(ItemBase& held) {
+    const float half = held.spriteRenderer ? GetSizeItem(*held.spriteRenderer) : 0.0f;
+    itemSpawnPos_.x = std::clamp(itemSpawnPos_.x, -kHalfWidth + half, kHalfWidth - half);
+    held.transform().SetLocalPosition(itemSpawnPos_);
+    PlaceMascot(itemSpawnPos_.x);
 }
 
 float GameManager::GetSizeItem(const engine::SpriteRenderer& renderer) const {
@@ -162,7 +166,11 @@ void GameManager::PlaceMascot(float x) {
     if (pibo) pibo->transform().SetLocalPosition({x, kMascotHeight, 0});
 }
 
-void GameManager::OnMouseUp() { dropRoutine_ = StartCoroutine(HandleMouseUp()); }
+void GameManager::OnMouseUp() {
+    // Only a routine that goes on is a drop in flight; a release that drops nothing ends at once.
+    const engine::RoutineHandle routine = StartCoroutine(HandleMouseUp());
+    if (engine::IsRunning(routine)) dropRoutine_ = routine;
+}
 
 void GameManager::SetLid(bool enabled) {
     if (!topColider) return;
@@ -170,10 +178,11 @@ void GameManager::SetLid(bool enabled) {
 }
 
 engine::Routine GameManager::HandleMouseUp() {
-    SetLid(false);
     ItemBase* held = spawnItemController ? spawnItemController->TempItem() : nullptr;
-    // A drop in progress, or a release before the first item exists: the earlier drop restores the lid.
+    // A drop in progress (it switched the lid off and switches it on again), or nothing held yet (before
+    // the first item): nothing to drop, and the lid stays as it is.
     if (isCompleteSpawn_ || !held) co_return;
+    SetLid(false);
     isCompleteSpawn_ = true;
     const int drop = ++dropCount_;
     AnimPiboDropItemHandler();
@@ -183,6 +192,8 @@ engine::Routine GameManager::HandleMouseUp() {
     isCompleteSpawn_ = false;
     if (spawnItemController) {
         if (ItemBase* next = spawnItemController->SpawnItem(itemSpawnPos_)) {
+            // The last aim was clamped for the item dropped; this one may be bigger.
+            AimHeldItem(*next);
             if (next->transform().childCount() > 0)
                 next->transform().GetChild(0)->gameObject().SetActive(true);
         }
@@ -242,11 +253,18 @@ void GameManager::OnChangeFinishGame() {
     // Gated by the vibration setting like every other vibration.
     VibrationController::OnVibration(200, 4, false);
     if (dataController) dataController->SaveScoreData();
+    // Written now, so the recorded score outlives a crash after the end.
+    GameDataManager::Instance()->SaveLocalData();
 }
 
 void GameManager::RePlay() { StartCoroutine(RePlayGame()); }
 
 engine::Routine GameManager::RePlayGame() {
+    // A drop in flight ends here: its next item would land in the new round.
+    if (dropRoutine_) StopCoroutine(dropRoutine_);
+    dropRoutine_ = {};
+    isCompleteSpawn_ = false;
+    SetLid(true);
     isActivePopUpRef.Value(true);
     if (spawnItemController) spawnItemController->DestroyItems();
     OnChangeRoundFinish();
@@ -295,8 +313,10 @@ void GameManager::OnChangeRoundFinish() {
     OnChangeUpdateEventCountToolPerRound();
 }
 
+// The round's score as shown: the saved running score is already 0 once the round has been recorded.
 void GameManager::OnChangeScoreEvent() {
-    scoreRef.Value(GameDataManager::Instance()->LocalData().Score().GetTempCurrentScore());
+    scoreRef.Value(dataController ? dataController->Score()
+                                  : GameDataManager::Instance()->LocalData().Score().GetTempCurrentScore());
 }
 
 void GameManager::OnChangeUpdateEventCountToolPerRound() {
@@ -321,7 +341,7 @@ void GameManager::UpdateItemData() {
     for (int i = 0; i < pool->childCount(); ++i) {
         auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
         // The held item is not on the board yet; items fading out of a merge or a tool are gone already.
-        if (!item || item == held || !item->canSpawn()) continue;
+        if (!item || item == held || item->isDestroying()) continue;
         dataController->SetItemData(i, item->Id(), item->transform().position(),
                                     item->transform().eulerAngles());
     }

@@ -89,6 +89,8 @@ private:
     void OnAppQuit();
     void HandleMouseInput();
     void GetMouseWorldPos();
+    // Clamps the aim inside the container for `held` and places it and the mascot there.
+    void AimHeldItem(ItemBase& held);
     float GetSizeItem(const engine::SpriteRenderer& renderer) const;
     void OnMouseUp();
     engine::Routine HandleMouseUp();

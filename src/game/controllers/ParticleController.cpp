@@ -50,7 +50,6 @@ engine::GameObject* ParticleController::PlayParticleByParent(int id, engine::Tra
     if (!effect) return nullptr;
     engine::GameObject* go = engine::Instantiate(*effect, trans);
     go->transform().SetLocalPosition({});
-    go->transform().SetLocalRotation({});
     go->transform().SetLocalScale({scale, scale, scale});
     return go;
 }

@@ -29,7 +29,8 @@ public:
     // A copy of effect `id` at the world `vt`, local rotation angles `rot`, uniform scale `scale`.
     // Null (logged) for a number outside `par`.
     engine::GameObject* PlayParticle(int id, engine::Vector3 vt, engine::Vector3 rot, float scale);
-    // A copy of effect `id` under `trans`, at its origin, uniform scale `scale`.
+    // A copy of effect `id` under `trans`, at its origin, uniform scale `scale`, with the effect's own
+    // rotation.
     engine::GameObject* PlayParticleByParent(int id, engine::Transform* trans, float scale);
 
 protected:

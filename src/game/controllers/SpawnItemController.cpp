@@ -102,6 +102,7 @@ void SpawnItemController::SetupNextItem() {
     if (!nextItemSp || _nextItemId >= static_cast<int>(sprites.size())) return;
     nextItemSp->SetSprite(sprites[_nextItemId]);
     nextItemSp->SetNativeSize();
+    nextItemSp->SetEnabled(true);
 }
 
 int SpawnItemController::GetNextItem() {
@@ -183,7 +184,8 @@ void SpawnItemController::SetContainerPhysics(bool dynamic) {
     engine::Transform* pool = itemPool.Get();
     if (!pool) return;
     for (int i = 1; i < pool->childCount(); ++i)
-        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>())
+        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
+            item && !item->isDestroying())
             item->SetupItemPhysics(
                 dynamic ? engine::RigidbodyType2D::Dynamic : engine::RigidbodyType2D::Static, true);
 }

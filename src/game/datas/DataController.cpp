@@ -40,6 +40,9 @@ void DataController::SaveScoreData() {
     InitDefaut();
     scoreData->SetHighScore();
     itemData->ClearItemPositionData();
+    // Recorded once: the next round starts from 0, whether it follows a replay or a restart. The final
+    // score stays on the screen until the replay.
+    scoreData->SetTempCurrentScore(0);
 }
 
 void DataController::RePlayData() {

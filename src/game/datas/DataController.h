@@ -27,7 +27,8 @@ public:
     // Shows the running score as a plain decimal number.
     void ChangeScore();
     void UpdateScore(int points);
-    // Keeps the round's score among the best (the running score stays) and empties the board.
+    // Keeps the round's score among the best and empties the board; the saved running score becomes 0 so
+    // the round is recorded once, while the shown score stays until the replay.
     void SaveScoreData();
     // Empties the board and sets both scores to 0, shown at once.
     void RePlayData();

@@ -89,6 +89,8 @@ void ItemBase::OnChangeLayer() {
 }
 
 engine::Tween ItemBase::BeginFade(const std::shared_ptr<engine::Material>& fade, float duration) {
+    _isDestroying = true;
+    _canSpawn = false;
     SetupItemPhysics(RigidbodyType2D::Static, false);
     if (!spriteRenderer) return {};
     if (fade) spriteRenderer->SetSharedMaterial(fade);
@@ -108,7 +110,8 @@ void ItemBase::SetMaterialOnDestroy() {
 }
 
 void ItemBase::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!_canSpawn || !collision.gameObject) return;
+    // No merge begins once the round is over: it would score after the end.
+    if (!_canSpawn || !collision.gameObject || isFinishGameRef.Value()) return;
     if (!gameObject().CompareTag(collision.gameObject->tag())) return;
     auto* other = collision.gameObject->GetComponent<ItemBase>();
     if (!other || other == this || other->id != id || !other->_canSpawn) return;

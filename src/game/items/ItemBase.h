@@ -66,6 +66,9 @@ public:
 
     // Runtime state.
     bool canSpawn() const { return _canSpawn; }
+    // Its destruction has begun (a merge's fade or a tool's): it is no longer part of the board, so it is
+    // neither saved nor merged.
+    bool isDestroying() const { return _isDestroying; }
     bool isCheckFinish() const { return _isCheckFinish; }
     float tensionForce() const { return _tensionForce; }
 
@@ -81,7 +84,7 @@ public:
     void ApplySurfaceTension(float tensi);
     // Lifts the sprite above the other items (the switch tool carries it over them).
     void OnChangeLayer();
-    // A tool's removal: fades out over 0.1 s, then destroys the item.
+    // A tool's removal: leaves the board at once, fades out over 0.1 s, then destroys the item.
     void SetMaterialOnDestroy();
 
 protected:
@@ -93,10 +96,12 @@ protected:
 private:
     engine::Routine DropRoutine();
     engine::Routine MergeRoutine(engine::Handle<ItemBase> other);
-    // Wears `fade`, goes static without collider and fades the sprite to clear; returns the fade.
+    // Leaves the board, wears `fade`, goes static without collider and fades the sprite to clear; returns
+    // the fade.
     engine::Tween BeginFade(const std::shared_ptr<engine::Material>& fade, float duration);
     engine::Handle<engine::Rigidbody2D> rb;
     bool _canSpawn = true;
+    bool _isDestroying = false;
     bool _isCheckFinish = false;
     float _tensionForce = 0;
 };

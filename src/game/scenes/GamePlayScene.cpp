@@ -202,11 +202,7 @@ void BuildGamePlay() {
     spawner->SetItemPool(&poolGo->transform());
     spawner->warning = container.warning;
     spawner->nextItemSp = hud.next;
-    if (!spawner->sprites
-             .empty()) {  // what the preview shows before the first draw: the scene starts at id 0
-        hud.next->SetSprite(spawner->sprites[0]);
-        hud.next->SetNativeSize();
-    }
+    hud.next->SetEnabled(false);  // nothing to preview before the first draw
     auto* particles = managers->AddComponent<ParticleController>();
     particles->par = ItemAssets::ParticleTemplates();
 
