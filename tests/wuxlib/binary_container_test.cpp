@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace container = WUXLib::container;
@@ -105,24 +105,36 @@ TEST(BinaryContainerTest, RejectsDamagedStreams) {
     }
 }
 
-TEST(BinaryContainerTest, RandomBytesAreRejectedQuietly) {
-    std::mt19937 rng(7);
+// One byte changed at every position: a change in a length, a record, library or class id, a record or
+// member type, or the class's own name is rejected; a change in the free parts (the library name, the
+// class's namespace, the string's own object id, the text) may still read, and then the text read is the
+// text stored.
+TEST(BinaryContainerTest, EveryChangedByteIsRejectedOrReadBackExactly) {
     const std::string good = FixtureForBraces();
-    int accepted = 0;
-    for (int i = 0; i < 3000; ++i) {
-        std::string s;
-        if (i % 2) {
-            s.resize(rng() % 200);
-            for (auto& ch : s) ch = static_cast<char>(rng());
-        } else {  // mostly valid: one byte flipped
-            s = good;
-            s[rng() % s.size()] ^= static_cast<char>(1 + rng() % 255);
+    const size_t library = 17 + 6, classPrefix = library + 61 + 6, text = good.size() - 3;
+    const size_t classPrefixSize = std::string_view("WUXLib.BinaryDataManager+").size();
+    const size_t stringId = text - 5;
+    auto inside = [](size_t at, size_t from, size_t size) { return at >= from && at < from + size; };
+    for (size_t at = 0; at < good.size(); ++at) {
+        for (int flip : {0x01, 0x20, 0x80}) {
+            std::string damaged = good;
+            damaged[at] = static_cast<char>(damaged[at] ^ flip);
+            std::string got, error;
+            const bool read = container::Read(damaged, got, error);
+            if (inside(at, text, 2)) {
+                ASSERT_TRUE(read) << at << ": " << error;
+                EXPECT_EQ(got, damaged.substr(text, 2)) << at;
+            } else if (inside(at, library, 61) || inside(at, classPrefix, classPrefixSize) ||
+                       inside(at, stringId, 4)) {
+                if (read) {
+                    EXPECT_EQ(got, "{}") << at;
+                }
+            } else {
+                EXPECT_FALSE(read) << "byte " << at << " ^ " << flip;
+                EXPECT_EQ(read, error.empty()) << at;
+            }
         }
-        std::string text, error;
-        accepted += container::Read(s, text, error);
     }
-    // Flips inside the names or the text still read; nothing crashed getting here.
-    EXPECT_LT(accepted, 3000);
 }
 
 }  // namespace
