@@ -58,17 +58,15 @@ public:
     bool installed = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> our finger id (from 1)
 
-    // Logical screen pixels, y up, from window pixels.
-    Vector2 FromWindow(float wx, float wy) const {
-        float lx = wx, ly = wy;
-        if (renderer)
-            SDL_RenderWindowToLogical(renderer, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
+    // With a logical size set on the renderer, SDL itself maps pointer events into the logical screen
+    // (mouse positions in logical pixels, touches normalised over it) before they are queued: they are only
+    // turned y up here, never mapped a second time.
+    static Vector2 FromLogical(float lx, float ly) {
         return {lx, static_cast<float>(Graphics::screenHeight()) - ly};
     }
-    Vector2 FromNormalised(float nx, float ny) const {
-        int w = 0, h = 0;
-        if (window) SDL_GetWindowSize(window, &w, &h);
-        return FromWindow(nx * static_cast<float>(w), ny * static_cast<float>(h));
+    static Vector2 FromNormalised(float nx, float ny) {
+        return FromLogical(nx * static_cast<float>(Graphics::screenWidth() - 1),
+                           ny * static_cast<float>(Graphics::screenHeight() - 1));
     }
     int Finger(SDL_FingerID id, bool make) {
         if (auto it = fingers.find(id); it != fingers.end()) return it->second;
@@ -111,16 +109,16 @@ public:
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (e.motion.state & SDL_BUTTON_LMASK)
-                    Input::PointerMove(0, FromWindow(e.motion.x, e.motion.y));
+                    Input::PointerMove(0, FromLogical(e.motion.x, e.motion.y));
                 else
-                    Input::MouseMove(FromWindow(e.motion.x, e.motion.y));
+                    Input::MouseMove(FromLogical(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 const int b = ToButton(e.button.button);
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                const Vector2 p = FromWindow(e.button.x, e.button.y);
+                const Vector2 p = FromLogical(e.button.x, e.button.y);
                 if (b == 0)
                     down ? Input::PointerDown(0, p) : Input::PointerUp(0, p);
                 else if (b > 0)

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Application.h"
 #include "input/Input.h"
 #include "render/SpriteRenderer.h"
@@ -79,6 +82,63 @@ TEST_F(WindowedTest, FocusLossPausesAndCancelsTouches) {
     Frames(1);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+// Pointer events reach the game in logical screen pixels, under the pointer, whatever the window's size:
+// real SDL events through the platform's event pump, with the window letterboxed taller and wider.
+TEST_F(WindowedTest, PointerEventsLandUnderThePointerAtEveryWindowSize) {
+    SDL_Window* window = engine::Platform::window();
+    const Uint32 id = SDL_GetWindowID(window);
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{585, 1040}, Size{1000, 1100}}) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        SDL_SetWindowSize(window, size.w, size.h);
+        Frames(1);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        ASSERT_EQ(w, size.w);
+        // Where the logical screen sits in the window: scaled to fit, centred.
+        const float k = std::min(w / 720.0f, h / 1280.0f);
+        const float left = (w - 720 * k) / 2, top = (h - 1280 * k) / 2;
+        auto windowX = [&](float x) { return static_cast<int>(std::lround(left + x * k)); };
+        auto windowY = [&](float y) { return static_cast<int>(std::lround(top + y * k)); };
+
+        for (float x : {360.0f, 700.0f}) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.windowID = id;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = SDL_PRESSED;
+            e.button.x = windowX(x);
+            e.button.y = windowY(300);
+            SDL_PushEvent(&e);
+            Frames(1);
+            ASSERT_EQ(engine::Input::touchCount(), 1);
+            EXPECT_NEAR(engine::Input::GetTouch(0).position.x, x, 2.0f);
+            EXPECT_NEAR(engine::Input::GetTouch(0).position.y, 1280 - 300, 2.0f);
+            e.type = SDL_MOUSEBUTTONUP;
+            e.button.state = SDL_RELEASED;
+            SDL_PushEvent(&e);
+            Frames(1);
+        }
+
+        SDL_Event f{};
+        f.type = SDL_FINGERDOWN;
+        f.tfinger.windowID = id;
+        f.tfinger.fingerId = 7;
+        f.tfinger.x = (left + 600 * k) / static_cast<float>(w);
+        f.tfinger.y = (top + 1000 * k) / static_cast<float>(h);
+        SDL_PushEvent(&f);
+        Frames(1);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 600, 2.0f);
+        EXPECT_NEAR(engine::Input::GetTouch(0).position.y, 1280 - 1000, 2.0f);
+        f.type = SDL_FINGERUP;
+        SDL_PushEvent(&f);
+        Frames(1);
+    }
 }
 
 }  // namespace
