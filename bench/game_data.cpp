@@ -65,8 +65,10 @@ void BM_LoadLocalData(benchmark::State& state) {
     Run run;
     WUXLib::BinaryDataManager::SaveData(FullRecord(), "data.kelbo");
     for (auto _ : state) {
-        Game::LocalData data = WUXLib::BinaryDataManager::LoadData<Game::LocalData>("data.kelbo");
-        benchmark::DoNotOptimize(data.Repair());
+        // The game's own reader: repairs, and checks that every field is there.
+        Game::LocalData data =
+            WUXLib::BinaryDataManager::LoadData<Game::LocalData>("data.kelbo", Game::ReadLocalData);
+        benchmark::DoNotOptimize(data.score.tempCurrentScore);
     }
 }
 BENCHMARK(BM_LoadLocalData)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
 // The saved game record's reader and repair on arbitrary text: no exception, crash or hang; a repaired
-// record needs no further repair and reads back from its own text unchanged.
+// record needs no further repair, and its own text reads back whole and unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    using Verdict = WUXLib::BinaryDataManager::Verdict;
     Game::LocalData record;
-    std::string error;
-    if (!WUXLib::JsonTool::TryDeserializeObject(text, record, error)) return 0;
-    record.Repair();
+    std::string reason;
+    if (Game::ReadLocalData(std::string(text), record, reason) == Verdict::Unreadable) return 0;
     if (record.Repair() != 0) std::abort();
     const std::string written = WUXLib::JsonTool::SerializeObject(record);
     Game::LocalData again;
-    if (!WUXLib::JsonTool::TryDeserializeObject(written, again, error)) std::abort();
-    if (again.Repair() != 0 || WUXLib::JsonTool::SerializeObject(again) != written) std::abort();
+    if (Game::ReadLocalData(written, again, reason) != Verdict::Whole) std::abort();
+    if (WUXLib::JsonTool::SerializeObject(again) != written) std::abort();
     return 0;
 }

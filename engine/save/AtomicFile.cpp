@@ -1,14 +1,25 @@
 #include "save/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace engine {
 
 namespace {
+
+std::function<void(WriteStep)> gStepHook;
+
+void Step(WriteStep step) {
+    if (gStepHook) gStepHook(step);
+}
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -24,42 +35,88 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+// The rename of an entry is durable only once the folder is on disk.
+void SyncFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
 
-ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error) {
-    out.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        error = Errno("open");
+ReadResult ReadOpen(int fd, std::string& out, std::string& error, size_t maxBytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = Errno("stat");
         return ReadResult::Failed;
     }
+    if (!S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        return ReadResult::Rejected;
+    }
+    auto tooLarge = [&] {
+        error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return ReadResult::Rejected;
+    };
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+    out.reserve(static_cast<size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = Errno("read");
-            ::close(fd);
             return ReadResult::Failed;
         }
-        if (n == 0) break;
+        if (n == 0) return ReadResult::Ok;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();  // it grew meanwhile
         out.append(buf, static_cast<size_t>(n));
     }
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
+                         size_t maxBytes) {
+    out.clear();
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        const bool odd = errno == ENXIO || errno == ELOOP || errno == ENODEV;
+        error = Errno("open");
+        return odd ? ReadResult::Rejected : ReadResult::Failed;
+    }
+    ReadResult result;
+    try {
+        result = ReadOpen(fd, out, error, maxBytes);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+        result = ReadResult::Failed;
+    }
     ::close(fd);
-    return ReadResult::Ok;
+    if (result != ReadResult::Ok) std::string().swap(out);
+    return result;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error,
                          const std::function<bool()>& beforeRename) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = Errno("create temporary file");
         return false;
     }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    Step(WriteStep::TemporaryCreated);
+    const size_t half = bytes.size() / 2;
+    bool written = WriteAll(fd, bytes.substr(0, half));
+    if (written) {
+        Step(WriteStep::HalfWritten);
+        written = WriteAll(fd, bytes.substr(half)) && ::fsync(fd) == 0;
+    }
+    if (!written) {
         error = Errno("write temporary file");
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -70,6 +127,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         ::unlink(tmp.c_str());
         return false;
     }
+    Step(WriteStep::TemporaryComplete);
     if (beforeRename && !beforeRename()) {
         error = "interrupted before rename";
         return false;
@@ -79,23 +137,94 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         ::unlink(tmp.c_str());
         return false;
     }
-    // The rename is durable only once the folder's entry is on disk.
-    std::filesystem::path dir = file.parent_path();
-    if (dir.empty()) dir = ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    Step(WriteStep::Replaced);
+    SyncFolderOf(file);
     return true;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy, std::string& error) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name =
+            copy.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        if (::link(file.c_str(), name.c_str()) == 0) {
+            if (::rename(name.c_str(), copy.c_str()) != 0) {
+                error = Errno("rename");
+                ::unlink(name.c_str());
+                return false;
+            }
+            SyncFolderOf(copy);
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) {
+            error = Errno("link");
+            return false;
+        }
+        // No hard links here: a copy of the bytes does the same job.
+        std::string bytes;
+        if (ReadWholeFile(file, bytes, error) != ReadResult::Ok) return false;
+        return WriteFileAtomically(copy, bytes, error);
+    }
+    error = "no free name for the copy";
+    return false;
+}
+
+void SetWriteStepHook(std::function<void(WriteStep)> hook) { gStepHook = std::move(hook); }
+
+bool RecoverLeftover(const std::filesystem::path& file,
+                     const std::function<bool(const std::string&)>& complete,
+                     const std::function<void()>& beforeReplace) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = file.filename().string() + ".tmp";
+    struct Leftover {
+        fs::path path;
+        fs::file_time_type time;
+    };
+    std::vector<Leftover> leftovers;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != prefix && name.rfind(prefix + "-", 0) != 0) continue;
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;  // never follow or delete a planted link
+        leftovers.push_back({it->path(), it->last_write_time(e)});
+    }
+    if (leftovers.empty()) return false;
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
+    std::error_code statError;
+    const bool haveFile = fs::exists(fs::symlink_status(file, statError));
+    const fs::file_time_type fileTime =
+        haveFile ? fs::last_write_time(file, statError) : fs::file_time_type::min();
+    bool recovered = false;
+    for (const Leftover& l : leftovers) {
+        std::string bytes, error;
+        if (!recovered && l.time >= fileTime && ReadWholeFile(l.path, bytes, error) == ReadResult::Ok &&
+            complete(bytes)) {
+            if (beforeReplace) beforeReplace();
+            if (::rename(l.path.c_str(), file.c_str()) == 0) {
+                SyncFolderOf(file);
+                recovered = true;
+                continue;
+            }
+        }
+        fs::remove(l.path, ec);
+    }
+    return recovered;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
+                                const std::string& suffix) {
     for (int n = 1; n <= 1000; ++n) {
         std::filesystem::path target = file;
-        target += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+        target += n == 1 ? suffix : suffix + "-" + std::to_string(n);
         std::error_code ec;
-        if (std::filesystem::exists(target, ec) || ec) continue;
+        // Taken, or not known to be free: a link planted at the name counts as taken.
+        if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
+            continue;
         std::filesystem::rename(file, target, ec);
         if (ec) {
             error = ec.message();

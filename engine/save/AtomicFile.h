@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe replacement of a file.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,21 +8,50 @@
 
 namespace engine {
 
-enum class ReadResult { Ok, Missing, Failed };
+enum class ReadResult {
+    Ok,
+    Missing,
+    Rejected,  // not a regular file (a folder, FIFO, device) or larger than the cap: not a save file
+    Failed,    // there, but it could not be read (permissions, I/O): nothing says it is damaged
+};
 
-// Reads the whole file into `out`. `error` says why on Failed.
-ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error);
+// Far above any real save file; a bigger one is not read at all.
+inline constexpr size_t kMaxSaveFileBytes = size_t{16} << 20;
 
-// Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new contents:
-// writes "<file>.tmp" in the same folder, fsyncs it, renames it over `file`, then fsyncs the folder.
-// `beforeRename`, when set, runs once the temporary file is complete; returning false stops there (the
-// temporary file is left in place), which is how tests reproduce a kill between write and rename.
-// Returns false with `error` set when the file was not replaced.
+// Reads the whole file into `out`: regular files only (a FIFO never blocks the read), at most `maxBytes`.
+// `error` says why on Rejected and Failed. Never throws.
+ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
+                         size_t maxBytes = kMaxSaveFileBytes);
+
+// Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new contents,
+// and `file` never disappears: writes a temporary file of a fresh name ("<file>.tmp-XXXXXX", created
+// exclusively, so a link planted there is never followed), fsyncs it, renames it over `file`, then fsyncs
+// the folder. `beforeRename`, when set, runs once the temporary file is complete; returning false stops
+// there (the temporary file is left in place), which is how tests reproduce a kill between write and
+// rename. Returns false with `error` set when the file was not replaced.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error,
                          const std::function<bool()>& beforeRename = {});
 
-// Renames `file` to the first free "<file>.unreadable", "<file>.unreadable-2", ... Returns the new path,
-// or an empty path when nothing could be moved.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+// Makes `copy` hold what `file` holds now, atomically and without touching `file` (a hard link, or a
+// copy where links are not supported). False with `error` set when it could not.
+bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy, std::string& error);
+
+// The temporary files WriteFileAtomically leaves when it is stopped before its rename.
+enum class WriteStep { TemporaryCreated, HalfWritten, TemporaryComplete, Replaced };
+// Tests: runs at each step of every write, so a child process can end itself there as a kill would.
+void SetWriteStepHook(std::function<void(WriteStep)> hook);
+
+// A write stopped by a kill after its temporary file was complete leaves the newest save in that file.
+// Looks at the leftover temporaries of `file`; the newest one that is at least as new as `file` (or any,
+// when `file` is missing) and that `complete` accepts is renamed over `file`, after `beforeReplace` (when
+// set) ran. Every other leftover regular file is removed. Returns whether one replaced `file`.
+bool RecoverLeftover(const std::filesystem::path& file,
+                     const std::function<bool(const std::string&)>& complete,
+                     const std::function<void()>& beforeReplace = {});
+
+// Renames `file` to the first free "<file><suffix>", "<file><suffix>-2", ... Returns the new path, or an
+// empty path when nothing could be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
+                                const std::string& suffix = ".unreadable");
 
 }  // namespace engine

@@ -25,6 +25,12 @@ void SaveStore::Open(std::filesystem::path file) {
 void SaveStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
+    if (RecoverLeftover(path_, [](const std::string& bytes) {
+            store::Entries entries;
+            std::string reason;
+            return store::Parse(bytes, entries, reason);
+        }))
+        Log::Warning("Save store " + path_.string() + ": kept the newer store a stopped write had finished");
     std::string bytes, error;
     switch (ReadWholeFile(path_, bytes, error)) {
         case ReadResult::Missing:
@@ -32,8 +38,14 @@ void SaveStore::EnsureLoaded() {
         case ReadResult::Ok:
             if (store::Parse(bytes, entries_, error)) return;
             break;
-        case ReadResult::Failed:
+        case ReadResult::Rejected:
             break;
+        case ReadResult::Failed:
+            // Nothing says it is damaged, so it is neither moved nor written over.
+            writable_ = false;
+            Log::Error("Save store " + path_.string() + " could not be read (" + error +
+                       "); keeping values in memory only");
+            return;
     }
     std::string moveError;
     std::filesystem::path moved = MoveAside(path_, moveError);

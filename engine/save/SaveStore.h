@@ -6,10 +6,12 @@
 //
 // Kinds: bool, int, long long, float, double, std::string, Vector2, Vector3, Vector4, Quaternion, Color and
 // std::vector of each. Every Save and DeleteKey rewrites the file at once, atomically (see AtomicFile.h).
-// The file is read on first use. A missing file reads as no keys; a truncated or damaged one is moved
-// aside ("<file>.unreadable") with an error line and the store starts empty; if it cannot be moved, the
-// store keeps its values in memory only and never overwrites it. A key stored as another kind loads as
-// the default, with a warning. Main thread only.
+// The file is read on first use. A missing file reads as no keys; a truncated or damaged one, or one that
+// is not a regular file or is larger than engine::kMaxSaveFileBytes, is moved aside ("<file>.unreadable")
+// with an error line and the store starts empty; if it cannot be moved, or it could not be read at all
+// (permissions), the store keeps its values in memory only and never overwrites it. A store that a
+// stopped write had finished in its temporary file is taken from there. A key stored as another kind
+// loads as the default, with a warning. Main thread only.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -77,7 +79,7 @@ private:
     std::filesystem::path path_;
     store::Entries entries_;
     bool loaded_ = false;
-    bool writable_ = true;  // false when an unreadable file could not be moved out of the way
+    bool writable_ = true;  // false when a file that could not be read stays in the way
     std::function<bool()> beforeRename_;
 };
 

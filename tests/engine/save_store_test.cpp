@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "core/Application.h"
 #include "save/SaveStore.h"
 #include "support/Fixture.h"
+#include "support/OddFiles.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
 class SaveStoreTest : public testing_support::EngineTest {
 protected:
     std::filesystem::path File() const { return dataDir / SaveStore::kFileName; }
+    // Temporary files of the store's writes still in the folder.
+    int Leftovers() const {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dataDir))
+            if (e.path().filename().string().rfind(std::string(SaveStore::kFileName) + ".tmp", 0) == 0) ++n;
+        return n;
+    }
 
     // Saves one value of every kind through `store`.
     static void SaveEveryKind(SaveStore& store) {
@@ -211,7 +220,7 @@ TEST_F(SaveStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_TRUE(log->Contains("could not be moved aside", LogLevel::Error));
 }
 
-TEST_F(SaveStoreTest, KillBetweenWriteAndRenameKeepsTheLastGoodFile) {
+TEST_F(SaveStoreTest, AWriteStoppedAfterItsTemporaryFileWasCompleteIsNotLost) {
     {
         SaveStore store(File());
         store.Save("coins", 10);
@@ -219,16 +228,25 @@ TEST_F(SaveStoreTest, KillBetweenWriteAndRenameKeepsTheLastGoodFile) {
         store.Save("coins", 20);  // dies after the temporary file is written
         EXPECT_TRUE(log->Contains("not written", LogLevel::Error));
     }
-    const std::filesystem::path tmp = File().string() + ".tmp";
-    ASSERT_TRUE(std::filesystem::exists(tmp));
+    EXPECT_EQ(SaveStore(File()).Load("coins", 0), 20) << "the finished temporary file is the newest save";
+    EXPECT_EQ(Leftovers(), 0) << "taken over, not left behind";
+    EXPECT_TRUE(log->Contains("a stopped write had finished", LogLevel::Warning));
+}
 
-    // The next run sees the last completed write, and writes over the leftover.
-    SaveStore restarted(File());
-    EXPECT_EQ(restarted.Load("coins", 0), 10);
-    restarted.Save("coins", 30);
-    EXPECT_FALSE(std::filesystem::exists(tmp));
-    EXPECT_EQ(SaveStore(File()).Load("coins", 0), 30);
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".unreadable"));
+TEST_F(SaveStoreTest, AnOlderOrHalfWrittenLeftoverIsDropped) {
+    SaveStore(File()).Save("level", 4);
+    const std::filesystem::path stale = File().string() + ".tmp-OLDONE";
+    {
+        SaveStore other(dataDir / "other.keys");
+        other.Save("level", 3);
+    }
+    std::filesystem::rename(dataDir / "other.keys", stale);
+    std::filesystem::last_write_time(stale, std::filesystem::last_write_time(File()) - std::chrono::hours(1));
+    WriteBytes(File().string() + ".tmp-HALF00", "half a write");
+
+    SaveStore store(File());
+    EXPECT_EQ(store.Load("level", 0), 4);
+    EXPECT_EQ(Leftovers(), 0);
 }
 
 TEST_F(SaveStoreTest, LeftoverTemporaryFileIsIgnored) {
@@ -238,6 +256,57 @@ TEST_F(SaveStoreTest, LeftoverTemporaryFileIsIgnored) {
     EXPECT_EQ(store.Load("level", 0), 4);
     store.Save("level", 5);
     EXPECT_EQ(SaveStore(File()).Load("level", 0), 5);
+}
+
+}  // namespace
+
+namespace {
+
+class SaveStoreOddFileTest : public SaveStoreTest,
+                             public testing::WithParamInterface<testing_support::OddFile> {};
+
+// None of them hangs, fills the memory or stops the store: each is moved aside and the store starts empty.
+TEST_P(SaveStoreOddFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+    GetParam().make(File());
+    SaveStore store(File());
+    EXPECT_EQ(store.Load("score", -1), -1);
+    EXPECT_TRUE(log->Contains("is unreadable", LogLevel::Error));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(File().string() + ".unreadable")));
+    store.Save("score", 5);
+    EXPECT_EQ(SaveStore(File()).Load("score", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveStoreOddFileTest, testing::ValuesIn(testing_support::OddFiles()),
+                         testing_support::OddFileName);
+
+// A link planted at a temporary name is never written through, and a stale temporary blocks nothing.
+TEST_F(SaveStoreTest, PlantedOrStaleTemporariesAreNeverUsed) {
+    const std::filesystem::path victim = dataDir / "victim";
+    WriteBytes(victim, "precious");
+    std::filesystem::create_symlink(victim, File().string() + ".tmp");
+    std::filesystem::create_directory(File().string() + ".tmp-AAAAAA");
+    WriteBytes(File().string() + ".tmp-BBBBBB", "");
+    std::filesystem::permissions(File().string() + ".tmp-BBBBBB", std::filesystem::perms::owner_read);
+
+    SaveStore store(File());
+    for (int i = 1; i <= 3; ++i) store.Save("n", i);
+    EXPECT_EQ(SaveStore(File()).Load("n", 0), 3);
+    EXPECT_EQ(ReadBytes(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(File().string() + ".tmp")) << "a planted link is left alone";
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+}
+
+// A store that is there but cannot be read (an I/O error here) is not damaged: it stays, and is not
+// written over; the run keeps its values in memory.
+TEST_F(SaveStoreTest, AStoreThatCannotBeReadIsLeftAsItIs) {
+    std::filesystem::create_symlink("/proc/self/mem", File());
+    SaveStore store(File());
+    store.Save("k", 3);
+    EXPECT_EQ(store.Load("k", 0), 3);
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(std::filesystem::read_symlink(File()), "/proc/self/mem");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".unreadable"));
+    EXPECT_TRUE(log->Contains("could not be read", LogLevel::Error));
 }
 
 }  // namespace

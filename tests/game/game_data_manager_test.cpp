@@ -13,6 +13,7 @@
 #include "game/datas/GameDataManager.h"
 #include "game/datas/LocalDataJson.h"
 #include "support/Fixture.h"
+#include "support/OddFiles.h"
 #include "wuxlib/data/BinaryContainer.h"
 
 namespace {
@@ -28,6 +29,10 @@ protected:
         engine::SceneManager::CreateScene("Game");
     }
     std::filesystem::path File() const { return dataDir / "data.kelbo"; }
+    static std::string ReadBytes(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     // The JSON text inside the save file.
     std::string StoredText() const {
         std::ifstream in(File(), std::ios::binary);
@@ -100,7 +105,7 @@ TEST_F(GameDataManagerTest, TheRecordSurvivesARestart) {
     EXPECT_EQ(Json(GameDataManager::Instance()->LocalData()).dump(), before);
 }
 
-TEST_F(GameDataManagerTest, DamagedValuesAreRepairedAndTheFileStaysInPlace) {
+TEST_F(GameDataManagerTest, DamagedValuesWithoutABackupAreRepairedAndTheFileKeptAside) {
     Store(R"({"score":{"scores":[{"HighScore":5},{"HighScore":9},{"HighScore":1},{"HighScore":2},)"
           R"({"HighScore":3},{"HighScore":4},{"HighScore":8}],"countItemNumbers":[{"Id":5,"Count":-4}]},)"
           R"("currency":{"tool":[{"Amount":-1,"Type":0},{"Amount":2,"Type":1}]},)"
@@ -118,15 +123,102 @@ TEST_F(GameDataManagerTest, DamagedValuesAreRepairedAndTheFileStaysInPlace) {
     EXPECT_TRUE(data.itemStatsData.itemStats.empty());
     EXPECT_FALSE(data.settingData.IsSound) << "the readable values are kept";
     EXPECT_GE(log->Count(engine::LogLevel::Warning), 5);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0) << "repaired, not rejected";
-    EXPECT_TRUE(std::filesystem::exists(File()));
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "data.kelbo.unreadable"));
+    EXPECT_TRUE(log->Contains("looks damaged", engine::LogLevel::Error));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "data.kelbo.suspect")) << "kept aside";
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "data.kelbo.unreadable")) << "it was read";
 
     GameDataManager::Instance()->SaveLocalData();
     Restart();
     log->Clear();
     EXPECT_EQ(GameDataManager::Instance()->LocalData().score.scores.size(), 6u);
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+}
+
+// The game writes every field, so a file that reads but lacks one, or needs a repair, lost something: it
+// goes aside and the backup, the file of the pause before, is taken.
+TEST_F(GameDataManagerTest, ADamagedByteThatStillReadsLoadsTheBackup) {
+    struct Case {
+        const char* what;
+        std::string from, to;
+    };
+    const Case cases[] = {
+        {"a section renamed", "\"score\"", "\"Score\""},
+        {"a list renamed", "\"scores\"", "\"scoreq\""},
+        {"a setting renamed", "\"IsMusic\"", "\"IsMusiq\""},
+        {"a field of a list entry renamed", "\"ScoreDay\"", "\"ScoreDax\""},
+        {"a value of the wrong kind", "\"tempCurrentScore\": 40", "\"tempCurrentScore\": \"40\""},
+        {"a value that needs a repair", "\"coin\": 0", "\"coin\": -1"},
+        {"an emptied record", "", "{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
+        Restart();
+        LocalData& data = GameDataManager::Instance()->LocalData();
+        data.score.tempCurrentScore = 77;
+        data.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        const std::string earlier = Json(data).dump();
+        data.score.tempCurrentScore = 40;
+        engine::Application::NotifyPause(true);
+
+        std::string text = StoredText();
+        if (c.from.empty()) {
+            text = c.to;
+        } else {
+            const size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << text;
+            text.replace(at, c.from.size(), c.to);
+        }
+        Store(text);
+        Restart();
+        log->Clear();
+
+        EXPECT_EQ(Json(GameDataManager::Instance()->LocalData()).dump(), earlier);
+        EXPECT_TRUE(log->Contains("looks damaged", engine::LogLevel::Error));
+        EXPECT_TRUE(log->Contains("restored from its backup", engine::LogLevel::Warning));
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "data.kelbo.suspect"));
+
+        // The next pause writes the file; the backup stays the last good file.
+        const std::string backup = ReadBytes(dataDir / "data.kelbo.bak");
+        engine::Application::NotifyPause(true);
+        EXPECT_EQ(ReadBytes(dataDir / "data.kelbo.bak"), backup);
+    }
+}
+
+TEST_F(GameDataManagerTest, EachPauseWritesOnceAndTheBackupIsThePauseBefore) {
+    GameDataManager* manager = GameDataManager::Instance();
+    int refreshed = 0;
+    manager->OnBeforeSave += [&] {
+        ++refreshed;
+        manager->LocalData().score.tempCurrentScore = 10 * refreshed;
+    };
+    const std::string first = ReadBytes(File());
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(ReadBytes(dataDir / "data.kelbo.bak"), first);
+    EXPECT_EQ(Json::parse(StoredText())["score"]["tempCurrentScore"], 10);
+    const std::string second = ReadBytes(File());
+
+    engine::Application::Quit();
+    Frames(1);
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(ReadBytes(dataDir / "data.kelbo.bak"), second);
+    EXPECT_EQ(Json::parse(StoredText())["score"]["tempCurrentScore"], 20);
+}
+
+TEST_F(GameDataManagerTest, AnOddFileAtTheSaveFileNameStartsWithTheDefaults) {
+    for (const auto& odd : testing_support::OddFiles()) {
+        SCOPED_TRACE(odd.name);
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
+        odd.make(File());
+        Restart();
+        LocalData& data = GameDataManager::Instance()->LocalData();
+        EXPECT_TRUE(data.score.scores.empty());
+        EXPECT_TRUE(std::filesystem::exists(File())) << "the defaults are written in its place";
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(dataDir / "data.kelbo.unreadable")));
+    }
 }
 
 TEST_F(GameDataManagerTest, AnAuthoredAssetNamesTheFile) {

@@ -2,6 +2,9 @@
 // restart; and a long seeded random player neither crashes nor leaks, and its saves read back equal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -13,6 +16,7 @@
 #include "gameplay_fixture.h"
 #include "ui/Text.h"
 #include "wuxlib/audio/AudioPlayer.h"
+#include "wuxlib/data/BinaryContainer.h"
 #include "wuxlib/data/BinaryDataManager.h"
 
 namespace gameplay_test {
@@ -65,6 +69,26 @@ TEST_F(GamePlayTest, APauseSavesTheBoardAndARestartRebuildsItWithTheScore) {
     EXPECT_EQ(data->scoreText->text(), "25");
     ASSERT_NE(Held(), nullptr);
     EXPECT_EQ(Held()->Id(), 0);
+}
+
+// The board goes into the record before the one write of the pause, so the backup is the file of before.
+TEST_F(GamePlayTest, APauseWritesOnceWithTheBoardAndKeepsTheEarlierFileAsTheBackup) {
+    const auto file = dataDir / "data.kelbo";
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    DropAt(-2.0f);
+    Seconds(1.0f);
+    data->UpdateScore(25);
+    const std::string before = bytes(file);
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(bytes(dataDir / "data.kelbo.bak"), before);
+    std::string text, error;
+    ASSERT_TRUE(WUXLib::container::Read(bytes(file), text, error)) << error;
+    const auto saved = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(saved["score"]["tempCurrentScore"], 25);
+    EXPECT_EQ(saved["itemStatsData"]["itemStats"].size(), 1u);
 }
 
 TEST_F(GamePlayTest, APauseAfterTheRoundIsOverSavesAnEmptyBoard) {

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/Application.h"
 #include "core/Resources.h"
+#include "save/AtomicFile.h"
 #include "support/Fixture.h"
+#include "support/OddFiles.h"
 #include "wuxlib/data/BinaryContainer.h"
 #include "wuxlib/data/BinaryDataManager.h"
 #include "wuxlib/data/DataManagerSample.h"
@@ -53,8 +58,32 @@ void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, s
 
 class BinaryDataTest : public testing_support::EngineTest {
 protected:
+    void TearDown() override {
+        engine::SetWriteStepHook({});
+        EngineTest::TearDown();
+    }
     fs::path File(const std::string& name) { return dataDir / name; }
+    // Entries of the data folder whose name begins with `prefix`.
+    int Count(const std::string& prefix) {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(dataDir))
+            n += e.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+    static std::string Saved(const std::string& note) {
+        return WUXLib::container::Write(R"({"ids":[9],"note":")" + note + R"(","best":0})");
+    }
 };
+
+using Verdict = BinaryDataManager::Verdict;
+
+// Reads a Board and finds it suspect when it has no "best", as a record that lost a field would.
+Verdict JudgeBoard(const std::string& json, Board& out, std::string& reason) {
+    if (!JsonTool::TryDeserializeObject(json, out, reason)) return Verdict::Unreadable;
+    if (json.find("\"best\"") != std::string::npos) return Verdict::Whole;
+    reason = "no best";
+    return Verdict::Suspect;
+}
 
 TEST(JsonToolTest, FormatJsonIndents) {
     struct Case {
@@ -237,6 +266,136 @@ TEST_F(BinaryDataTest, JsonFilesGoUnderTheDataFolderOnly) {
     EXPECT_EQ(ReadFile(File("settings.json")), "{}");
     EXPECT_FALSE(JsonTool::SaveJson("/../escape", "{}"));
     EXPECT_FALSE(fs::exists(dataDir.parent_path() / "escape.json"));
+}
+
+TEST_F(BinaryDataTest, ASuspectFileGoesAsideAndTheWholeBackupIsTaken) {
+    struct Case {
+        const char* what;
+        const char* file;    // JSON of the file, or null for none
+        const char* backup;  // JSON of the backup, or null for none
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {"whole backup", R"({"note":"lost a field"})", R"({"note":"backup","best":1})", "backup"},
+        {"no backup: what could be read", R"({"note":"lost a field"})", nullptr, "lost a field"},
+        {"suspect backup: the file's own", R"({"note":"lost a field"})", R"({"note":"old"})", "lost a field"},
+        {"no file, suspect backup", nullptr, R"({"note":"old"})", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove(e.path());
+        log->Clear();
+        if (c.file) WriteFile(File("board.bin"), WUXLib::container::Write(c.file));
+        if (c.backup) WriteFile(File("board.bin.bak"), WUXLib::container::Write(c.backup));
+
+        EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin", JudgeBoard).note, c.loaded);
+        if (c.file) {
+            EXPECT_TRUE(log->Contains("looks damaged (no best)", engine::LogLevel::Error));
+            EXPECT_EQ(ReadFile(File("board.bin.suspect")), WUXLib::container::Write(c.file)) << "kept aside";
+            EXPECT_FALSE(fs::exists(File("board.bin")));
+        }
+        if (c.backup) {
+            EXPECT_EQ(ReadFile(File("board.bin.bak")), WUXLib::container::Write(c.backup)) << "untouched";
+        }
+    }
+}
+
+class BinaryDataOddFileTest : public BinaryDataTest,
+                              public testing::WithParamInterface<testing_support::OddFile> {};
+
+// None of them hangs the load or fills the memory: each is moved aside and the backup is taken.
+TEST_P(BinaryDataOddFileTest, IsMovedAsideAndTheBackupLoads) {
+    GetParam().make(File("board.bin"));
+    WriteFile(File("board.bin.bak"), Saved("saved"));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "saved");
+    EXPECT_TRUE(log->Contains("is unreadable", engine::LogLevel::Error));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(File("board.bin.unreadable"))));
+    Board b;
+    b.note = "next";
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "next");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BinaryDataOddFileTest, testing::ValuesIn(testing_support::OddFiles()),
+                         testing_support::OddFileName);
+
+TEST_F(BinaryDataTest, AFileThatCannotBeReadStaysWhereItIs) {
+    fs::create_symlink("/proc/self/mem", File("board.bin"));  // there, but every read fails
+    WriteFile(File("board.bin.bak"), Saved("saved"));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "saved");
+    EXPECT_TRUE(fs::is_symlink(File("board.bin"))) << "not moved aside as if damaged";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File("board.bin.unreadable"))));
+    EXPECT_TRUE(log->Contains("could not be read", engine::LogLevel::Error));
+}
+
+TEST_F(BinaryDataTest, TheFileIsThereAtEveryStepOfASave) {
+    Board b;
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    int steps = 0;
+    engine::SetWriteStepHook([&](engine::WriteStep) {
+        ++steps;
+        EXPECT_TRUE(fs::exists(File("board.bin")));
+    });
+    b.note = "second";
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "second");
+}
+
+TEST_F(BinaryDataTest, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
+    WriteFile(File("victim"), "precious");
+    fs::create_symlink(File("victim"), File("board.bin.tmp"));
+    fs::create_directory(File("board.bin.tmp-AAAAAA"));  // a stale temporary blocks nothing
+    Board b;
+    b.note = "saved";
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+    EXPECT_EQ(ReadFile(File("victim")), "precious");
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "saved");
+}
+
+TEST_F(BinaryDataTest, AFinishedTemporaryFileThatIsTheNewestSaveIsTaken) {
+    WriteFile(File("board.bin"), Saved("older"));
+    WriteFile(File("board.bin.tmp-QWERTY"), Saved("newest"));
+    WriteFile(File("board.bin.tmp-HALF00"), Saved("newest").substr(0, 20));
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "newest");
+    EXPECT_EQ(ReadFile(File("board.bin.bak")), Saved("older"));
+    EXPECT_EQ(Count("board.bin.tmp"), 0);
+}
+
+// A child process saves and is stopped at a seeded step of a seeded save, as a kill would stop it; the
+// next start must find the last completed save, or the stopped one once its bytes were all on disk.
+TEST_F(BinaryDataTest, AKillAtAnyStepOfASaveLosesNothingOlderThanTheLastCompletedSave) {
+    std::mt19937 rng(20261230);
+    int expected = 0;
+    for (int cycle = 0; cycle < 24; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        const int completedSaves = static_cast<int>(rng() % 3);
+        const auto stopAt = static_cast<engine::WriteStep>(rng() % 4);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Board b = BinaryDataManager::LoadData<Board>("board.bin");
+            for (int i = 0; i <= completedSaves; ++i) {
+                if (i == completedSaves)
+                    engine::SetWriteStepHook([stopAt](engine::WriteStep s) {
+                        if (s == stopAt) ::_exit(9);
+                    });
+                ++b.best;
+                BinaryDataManager::SaveData(b, "board.bin");
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+        expected += completedSaves + (stopAt >= engine::WriteStep::TemporaryComplete ? 1 : 0);
+
+        log->Clear();
+        EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").best, expected);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(Count("board.bin.tmp"), 0);
+    }
 }
 
 }  // namespace

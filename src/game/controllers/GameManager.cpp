@@ -22,7 +22,6 @@
 #include "render/SpriteRenderer.h"
 #include "tween/Tweens.h"
 #include "wuxlib/animationsheet/AnimationSheetManager.h"
-#include "wuxlib/common/DDOL.h"
 
 namespace Game {
 
@@ -66,23 +65,11 @@ void GameManager::FirstItem() {
     isFinishGameRef.Value(false);
 }
 
+// The data manager saves on pause and quit; the board goes into the record just before, so each pause or
+// quit writes the file once. The subscription is bound to this component: it lapses when it is destroyed.
 engine::Routine GameManager::GetData() {
-    if (auto* host = WUXLib::DDOL::Instance()) {
-        host->OnAppPauseE.Add({this, &GameManager::OnAppPause});
-        host->OnAppQuitE.Add({this, &GameManager::OnAppQuit});
-    }
+    GameDataManager::Instance()->OnBeforeSave.Add({this, &GameManager::UpdateItemData});
     co_return;
-}
-
-void GameManager::OnAppPause(bool paused) {
-    if (!paused) return;
-    UpdateItemData();
-    GameDataManager::Instance()->SaveLocalData();
-}
-
-void GameManager::OnAppQuit() {
-    UpdateItemData();
-    GameDataManager::Instance()->SaveLocalData();
 }
 
 void GameManager::OnDestroy() {

@@ -85,8 +85,6 @@ private:
     void InitEventInterLoop();
     void UnregesterEventInterLoop();
     engine::Routine GetData();
-    void OnAppPause(bool paused);
-    void OnAppQuit();
     void HandleMouseInput();
     void GetMouseWorldPos();
     // Clamps the aim inside the container for `held` and places it and the mascot there.

@@ -8,8 +8,8 @@ namespace Game {
 
 void DataController::InitDefaut() {
     if (isInit) return;
-    isInit = true;
     InitScoreData();
+    isInit = true;  // only once the record is in hand: a failed set-up is tried again by the next call
 }
 
 void DataController::InitScoreData() {

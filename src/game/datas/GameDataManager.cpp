@@ -24,8 +24,8 @@ void GameDataManager::Setup() {
     }
     instanceGeneration = engine::Resources::generation();
     if (instance->loaded) return;  // the registry changed elsewhere; this asset is set up already
-    instance->localData = WUXLib::BinaryDataManager::LoadData<Game::LocalData>(instance->dataFileName);
-    instance->localData.Repair();
+    instance->localData =
+        WUXLib::BinaryDataManager::LoadData<Game::LocalData>(instance->dataFileName, ReadLocalData);
     instance->loaded = true;
     // The handlers reach whichever asset is current, so they are added once per host.
     WUXLib::DDOL* host = WUXLib::DDOL::Instance();
@@ -44,6 +44,7 @@ void GameDataManager::OnAppQuit() { Instance()->SaveLocalData(); }
 
 bool GameDataManager::SaveLocalData() {
     engine::Log::Info("Save data");
+    OnBeforeSave.InvokeEach("OnBeforeSave");
     return WUXLib::BinaryDataManager::SaveData(localData, dataFileName);
 }
 

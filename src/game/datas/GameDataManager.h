@@ -1,18 +1,21 @@
 #pragma once
 // Owner of the game's saved record: a configuration asset at "Game Data manager" that loads the record
 // from the save file (dataFileName, "data.kelbo", in the persistent data folder) on first use, repairs
-// values out of range, and saves it whenever the application goes to the background or quits.
+// values out of range, and saves it whenever the application goes to the background or quits: once per
+// pause or quit, so the backup the save keeps is the file of an earlier pause or quit.
 //
 //   Game::GameDataManager::Instance()->LocalData().settingData.IsVibrate
 //
-// A missing file is created with the defaults at once; an unreadable one is moved aside and the defaults
-// are used (see WUXLib::BinaryDataManager). The record lives for the run; references into it stay valid.
-// Main thread only.
+// A missing file is created with the defaults at once; an unreadable one is moved aside and the backup or
+// the defaults are used; one that reads but lacks a field the game always writes, or needed a repair, is
+// moved aside as suspect and the backup is used when it is whole (see WUXLib::BinaryDataManager and
+// ReadLocalData). The record lives for the run; references into it stay valid. Main thread only.
 #include <cstdint>
 #include <string>
 
 #include "core/Resources.h"
 #include "game/datas/LocalData.h"
+#include "wuxlib/common/Callback.h"
 
 namespace Game {
 
@@ -27,8 +30,12 @@ public:
     std::string dataFileName = "data.kelbo";
 
     Game::LocalData& LocalData() { return localData; }
-    // Logs "Save data" and writes the record. False (logged) when the file could not be written.
+    // Logs "Save data", lets OnBeforeSave refresh the record and writes it. False (logged) when the file
+    // could not be written.
     bool SaveLocalData();
+
+    // Runs just before every save: the game scene puts its board into the record here.
+    WUXLib::MulticastCallback<> OnBeforeSave;
 
 private:
     static void Setup();

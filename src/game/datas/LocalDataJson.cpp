@@ -29,7 +29,12 @@ Json VectorJson(engine::Vector3 v) {
     return Json{{"x", FloatJson(v.x)}, {"y", FloatJson(v.y)}, {"z", FloatJson(v.z)}};
 }
 
-void Warn(const std::string& what) { engine::Log::Warning("saved record: " + what); }
+int gWarnings = 0;  // warnings of the reader so far, so that a load can tell whether it met any
+
+void Warn(const std::string& what) {
+    ++gWarnings;
+    engine::Log::Warning("saved record: " + what);
+}
 
 // Take(value, out): stores the value when it is of out's kind and fits, else leaves out alone and says no.
 bool Take(const Json& v, bool& out) {
@@ -130,7 +135,51 @@ void Field(const Json& j, const char* key, T& out) {
 
 int Number(CurrencyType t) { return static_cast<int>(t); }
 
+// The first field that `written` (the record as the game writes it) holds and `stored` lacks, as a path.
+std::string FirstMissingField(const Json& stored, const Json& written, const std::string& path) {
+    if (written.is_object()) {
+        for (auto it = written.begin(); it != written.end(); ++it) {
+            const std::string at = path.empty() ? it.key() : path + "." + it.key();
+            if (!stored.is_object() || !stored.contains(it.key())) return at;
+            std::string missing = FirstMissingField(stored[it.key()], it.value(), at);
+            if (!missing.empty()) return missing;
+        }
+    } else if (written.is_array() && stored.is_array()) {
+        for (size_t i = 0; i < written.size() && i < stored.size(); ++i) {
+            std::string missing =
+                FirstMissingField(stored[i], written[i], path + "[" + std::to_string(i) + "]");
+            if (!missing.empty()) return missing;
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+WUXLib::BinaryDataManager::Verdict ReadLocalData(const std::string& text, LocalData& out,
+                                                 std::string& reason) {
+    using Verdict = WUXLib::BinaryDataManager::Verdict;
+    out = LocalData();
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        reason = j.is_discarded() ? "not JSON" : "not a JSON object";
+        return Verdict::Unreadable;
+    }
+    const int warningsBefore = gWarnings;
+    from_json(j, out);
+    const int warnings = gWarnings - warningsBefore;
+    const int repairs = out.Repair();
+    const std::string missing = FirstMissingField(j, Json(out), "");
+    if (!missing.empty()) {
+        reason = "no " + missing;
+        return Verdict::Suspect;
+    }
+    if (warnings + repairs > 0) {
+        reason = std::to_string(warnings + repairs) + " values needed repairs";
+        return Verdict::Suspect;
+    }
+    return Verdict::Whole;
+}
 
 void to_json(Json& j, const ItemStat& v) {
     j = Json{{"Id", v.Id},

@@ -6,10 +6,18 @@
 // the wrong kind keeps it too and logs a warning, as does a stock or counter array of the wrong length
 // (the missing entries keep their defaults). Value ranges are LocalData::Repair's job.
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/datas/LocalData.h"
+#include "wuxlib/data/BinaryDataManager.h"
 
 namespace Game {
+
+// Reads a saved record's text into `out` (a new record first) and repairs it. The game always writes every
+// field, so a text that lacks one, or that needed a warning or a repair to read, is Suspect, with the first
+// reason in `reason`; text that is not a JSON object is Unreadable.
+WUXLib::BinaryDataManager::Verdict ReadLocalData(const std::string& text, LocalData& out,
+                                                 std::string& reason);
 
 void to_json(nlohmann::ordered_json& j, const ItemStat& v);
 void to_json(nlohmann::ordered_json& j, const ItemStatsData& v);

@@ -4,49 +4,120 @@
 #include <system_error>
 
 #include "core/Application.h"
-#include "core/Log.h"
 #include "save/AtomicFile.h"
 #include "wuxlib/data/BinaryContainer.h"
 
 namespace WUXLib {
 
 namespace {
-enum class FileState { Read, Missing, Unreadable, Stuck };  // Stuck: unreadable and could not be moved
 
-FileState TryFile(const std::filesystem::path& file,
-                  const std::function<bool(const std::string&, std::string&)>& accept) {
-    std::string bytes, error, json;
-    const engine::ReadResult r = engine::ReadWholeFile(file, bytes, error);
-    if (r == engine::ReadResult::Missing) return FileState::Missing;
-    if (r == engine::ReadResult::Ok && container::Read(bytes, json, error) && accept(json, error))
-        return FileState::Read;
-    engine::Log::Error("Save file " + file.string() + " is unreadable (" + error + ")");
+using Verdict = BinaryDataManager::Verdict;
+
+enum class FileState {
+    Whole,
+    Suspect,  // moved aside; its record was read
+    Missing,
+    MovedAside,  // unreadable, moved out of the way
+    InPlace,     // could not be read, or could not be moved: left as it is
+};
+
+FileState MoveOutOfTheWay(const std::filesystem::path& file, const std::string& suffix) {
     std::string moveError;
-    const std::filesystem::path aside = engine::MoveAside(file, moveError);
+    const std::filesystem::path aside = engine::MoveAside(file, moveError, suffix);
     if (aside.empty()) {
         engine::Log::Error("Save file " + file.string() + " could not be moved aside: " + moveError);
-        return FileState::Stuck;
+        return FileState::InPlace;
     }
     engine::Log::Warning("Save file moved aside to " + aside.string());
-    return FileState::Unreadable;
+    return FileState::MovedAside;
 }
+
+Verdict ReadRecord(const std::string& bytes,
+                   const std::function<Verdict(const std::string&, std::string&)>& accept,
+                   std::string& error) {
+    std::string json;
+    if (!container::Read(bytes, json, error)) return Verdict::Unreadable;
+    return accept(json, error);
+}
+
+// `moveSuspect`: a suspect file is moved aside (the main file) or left as it is (the backup).
+FileState TryFile(const std::filesystem::path& file,
+                  const std::function<Verdict(const std::string&, std::string&)>& accept, bool moveSuspect) {
+    std::string bytes, error;
+    switch (engine::ReadWholeFile(file, bytes, error)) {
+        case engine::ReadResult::Missing:
+            return FileState::Missing;
+        case engine::ReadResult::Failed:
+            engine::Log::Error("Save file " + file.string() + " could not be read (" + error +
+                               "); left as it is");
+            return FileState::InPlace;
+        case engine::ReadResult::Rejected:
+            engine::Log::Error("Save file " + file.string() + " is unreadable (" + error + ")");
+            return MoveOutOfTheWay(file, ".unreadable");
+        case engine::ReadResult::Ok:
+            break;
+    }
+    switch (ReadRecord(bytes, accept, error)) {
+        case Verdict::Whole:
+            return FileState::Whole;
+        case Verdict::Suspect:
+            engine::Log::Error("Save file " + file.string() + " looks damaged (" + error + ")");
+            if (moveSuspect && MoveOutOfTheWay(file, ".suspect") == FileState::InPlace)
+                return FileState::InPlace;
+            return FileState::Suspect;
+        case Verdict::Unreadable:
+            break;
+    }
+    engine::Log::Error("Save file " + file.string() + " is unreadable (" + error + ")");
+    return MoveOutOfTheWay(file, ".unreadable");
+}
+
+// The file being replaced becomes the backup; the file itself stays in place until the rename.
+void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+    std::string error;
+    if (!engine::KeepCopy(file, backup, error))
+        engine::Log::Warning("Save file " + file.string() + ": backup not kept: " + error);
+}
+
 }  // namespace
 
 std::string BinaryDataManager::PathFile(const std::string& fileName) {
     return engine::Application::persistentDataPath() + "/" + fileName;
 }
 
-BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& fileName, const Accept& accept) {
-    const FileState main = TryFile(PathFile(fileName), accept);
-    if (main == FileState::Read) return Outcome::Loaded;
-    const FileState backup = TryFile(BackupPath(fileName), accept);
-    if (backup == FileState::Read) {
+BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& fileName, const Accept& fromFile,
+                                                         const Accept& fromBackup) {
+    const std::filesystem::path file = PathFile(fileName), backup = BackupPath(fileName);
+    const bool recovered = engine::RecoverLeftover(
+        file,
+        [&](const std::string& bytes) {
+            std::string error;
+            return ReadRecord(bytes, fromFile, error) == Verdict::Whole;
+        },
+        [&] { KeepBackup(file, backup); });
+    if (recovered)
+        engine::Log::Warning("Save file " + fileName + ": kept the newer save a stopped write had finished");
+
+    const FileState main = TryFile(file, fromFile, true);
+    if (main == FileState::Whole) return Outcome::File;
+    const FileState second = TryFile(backup, fromBackup, false);
+    if (second == FileState::Whole) {
         if (main != FileState::Missing)
             engine::Log::Warning("Save file " + fileName + " restored from its backup");
-        return Outcome::Loaded;
+        return Outcome::Backup;
     }
-    // Never write over a damaged file that is still in place.
-    return main == FileState::Stuck ? Outcome::DefaultsInMemory : Outcome::Defaults;
+    if (main == FileState::Suspect) {
+        engine::Log::Warning("Save file " + fileName + ": no whole backup, keeping what could be read");
+        return Outcome::File;
+    }
+    if (second == FileState::Suspect) {
+        engine::Log::Warning("Save file " + fileName + ": keeping what could be read from its backup");
+        return Outcome::Backup;
+    }
+    // Never write over a file that is still in place.
+    return main == FileState::InPlace ? Outcome::DefaultsInMemory : Outcome::Defaults;
 }
 
 bool BinaryDataManager::WriteRecord(const std::string& fileName, const std::string& json) {
@@ -61,9 +132,7 @@ bool BinaryDataManager::WriteRecord(const std::string& fileName, const std::stri
     std::string error;
     // Once the new contents are safely on disk, the current file becomes the backup.
     const bool ok = engine::WriteFileAtomically(file, bytes, error, [&] {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) std::filesystem::rename(file, backup, ec);
-        if (ec) engine::Log::Warning("Save file " + fileName + ": backup not kept: " + ec.message());
+        KeepBackup(file, backup);
         return true;
     });
     if (!ok) engine::Log::Error("Save file " + fileName + " not written: " + error);

@@ -2,13 +2,20 @@
 // One record per file in the persistent data folder: the record's indented JSON wrapped as the one string
 // of a binary container (wuxlib/data/BinaryContainer.h).
 //
-// Saving is atomic (a temporary file in the same folder, synced, renamed over the file, folder synced) and
-// keeps the previous file as "<file>.bak". Loading tries the file, then the backup, then the defaults; a
-// file that cannot be read as a record is moved aside ("<file>.unreadable", never overwritten) with an
-// error line. No exception escapes a load. Main thread only; reads and writes block the frame.
+// Saving is atomic (a temporary file of a fresh name in the same folder, synced, renamed over the file,
+// folder synced; the file is never absent meanwhile) and keeps the file it replaces as "<file>.bak".
+// Loading first takes a save that a stopped write had finished in its temporary file, then tries the
+// file, then the backup, then the defaults. A file that cannot be read as a record, is not a regular file
+// or is larger than engine::kMaxSaveFileBytes is moved aside ("<file>.unreadable", never overwritten); one
+// that reads but that its judge finds suspect is moved aside as "<file>.suspect" and the backup is taken
+// when it is whole (else the suspect record, as read). A file that could not be read at all (permissions)
+// stays where it is. Every such case logs an error line. No exception escapes a load. Main thread only;
+// reads and writes block the frame.
+#include <exception>
 #include <functional>
 #include <string>
 
+#include "core/Log.h"
 #include "wuxlib/data/BinaryData.h"
 #include "wuxlib/data/JsonTool.h"
 
@@ -22,24 +29,51 @@ public:
         std::string St;
     };
 
+    // How a record read from a file looks to its reader.
+    enum class Verdict {
+        Whole,       // as this program writes it
+        Suspect,     // it reads, but lacks what this program always writes or needed repairs
+        Unreadable,  // not a record
+    };
+
     // persistentDataPath + "/" + fileName.
     static std::string PathFile(const std::string& fileName);
     static std::string BackupPath(const std::string& fileName) { return PathFile(fileName) + ".bak"; }
 
     // The saved record; a new record with its defaults (also written to the file) when there is none.
+    // Fields absent from the text keep their defaults.
     template <class T>
     static T LoadData(const std::string& fileName) {
-        T out{};
-        const Outcome outcome = LoadRecord(fileName, [&out](const std::string& json, std::string& error) {
-            return JsonTool::TryDeserializeObject(json, out, error);
+        return LoadData<T>(fileName, [](const std::string& json, T& out, std::string& error) {
+            return JsonTool::TryDeserializeObject(json, out, error) ? Verdict::Whole : Verdict::Unreadable;
         });
-        if (outcome == Outcome::Loaded) return out;
-        if (outcome == Outcome::DefaultsInMemory) {
-            T fresh{};
-            fresh.SetupDefault();
-            return fresh;
+    }
+
+    // The same with a reader of its own: `judge(json, out, reason)` fills `out` and says how it looks.
+    template <class T, class Judge>
+    static T LoadData(const std::string& fileName, Judge judge) {
+        try {
+            T fromFile{}, fromBackup{};
+            const Outcome outcome = LoadRecord(
+                fileName,
+                [&](const std::string& json, std::string& error) { return judge(json, fromFile, error); },
+                [&](const std::string& json, std::string& error) { return judge(json, fromBackup, error); });
+            switch (outcome) {
+                case Outcome::File:
+                    return fromFile;
+                case Outcome::Backup:
+                    return fromBackup;
+                case Outcome::Defaults:
+                    return SetupDefaultData<T>(fileName);
+                case Outcome::DefaultsInMemory:
+                    break;
+            }
+        } catch (const std::exception& e) {
+            engine::Log::Error("Save file " + fileName + " not loaded: " + e.what() + "; using the defaults");
         }
-        return SetupDefaultData<T>(fileName);
+        T fresh{};
+        fresh.SetupDefault();
+        return fresh;
     }
 
     // Replaces the file with `data`. False (logged) when the file could not be written; it then holds
@@ -59,9 +93,11 @@ public:
     }
 
 private:
-    enum class Outcome { Loaded, Defaults, DefaultsInMemory };
-    using Accept = std::function<bool(const std::string& json, std::string& error)>;
-    static Outcome LoadRecord(const std::string& fileName, const Accept& accept);
+    // File, Backup: the record read from there; DefaultsInMemory: a file that could not be read stays in
+    // place, so nothing is written over it now.
+    enum class Outcome { File, Backup, Defaults, DefaultsInMemory };
+    using Accept = std::function<Verdict(const std::string& json, std::string& error)>;
+    static Outcome LoadRecord(const std::string& fileName, const Accept& fromFile, const Accept& fromBackup);
     static bool WriteRecord(const std::string& fileName, const std::string& json);
 };
 
