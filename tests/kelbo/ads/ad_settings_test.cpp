@@ -55,8 +55,8 @@ TEST(AdSettingsTest, ReadsNetworksInOrderAndEachFormatsChoice) {
         ],
         "formats": {
             "interstitial": {"network": "admob", "blockDuration": 12.5},
-            "mrec": {"network": "applovin"},
-            "banner": {"network": "none"},
+            "mrec": {"network": "applovin", "position": "CenterRight"},
+            "banner": {"network": "none", "position": "TopLeft"},
             "extra": {"network": "whatever"}
         },
         "comment": "unknown members are ignored"
@@ -77,6 +77,9 @@ TEST(AdSettingsTest, ReadsNetworksInOrderAndEachFormatsChoice) {
     EXPECT_FALSE(s->mrec.blockDuration);
     EXPECT_EQ(s->banner.network, AdvertiserType::None);
     EXPECT_EQ(s->appOpen.network, AdvertiserType::None);
+    EXPECT_EQ(s->banner.position, BannerPosition::TopLeft);
+    EXPECT_EQ(s->mrec.position, BannerPosition::CenterRight);
+    EXPECT_FALSE(s->interstitial.position);
 }
 
 struct BadText {
@@ -113,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "is not in \"networks\""},
         BadText{"NegativeBlock", R"({"formats": {"appOpen": {"blockDuration": -1}}})", "blockDuration"},
         BadText{"HugeBlock", R"({"formats": {"appOpen": {"blockDuration": 1e300}}})", "blockDuration"},
-        BadText{"BlockNotNumber", R"({"formats": {"appOpen": {"blockDuration": "30"}}})", "blockDuration"}),
+        BadText{"BlockNotNumber", R"({"formats": {"appOpen": {"blockDuration": "30"}}})", "blockDuration"},
+        BadText{"UnknownAnchor", R"({"formats": {"banner": {"position": "Bottom"}}})", "\"position\""},
+        BadText{"AnchorByNumber", R"({"formats": {"banner": {"position": 7}}})", "\"position\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AdSettingsApplyTest : public AdTest {
