@@ -37,14 +37,16 @@ std::shared_ptr<engine::Sprite> Background(float widthUnits) {
     return engine::Sprite::Create(std::move(t), 64.0f / widthUnits);
 }
 
-std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits) {
+std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits, float rimUnits) {
     const int w = Px(widthUnits), h = Px(heightUnits);
     auto t = Texture2D::Create(w, h);
-    const float rim = 7.0f, radius = 18.0f;
+    const float rim = rimUnits * kPixelsPerUnit, radius = 18.0f;
     Draw::FillRoundedRect(*t, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), radius,
                           Color(1, 1, 1, 0.22f));
-    Draw::StrokeRoundedRect(*t, Rect(1, 1, static_cast<float>(w - 2), static_cast<float>(h - 2)), radius, rim,
-                            Color(1, 1, 1, 0.75f));
+    // The stroke is centred on its rectangle: inset by half the rim, it fills the outer `rim` texels.
+    Draw::StrokeRoundedRect(*t,
+                            Rect(rim / 2, rim / 2, static_cast<float>(w) - rim, static_cast<float>(h) - rim),
+                            radius, rim, Color(1, 1, 1, 0.5f));
     // A highlight stripe down the left side sells the glass.
     Draw::FillRoundedRect(*t, Rect(rim + 5, rim + 20, 9, static_cast<float>(h) * 0.6f), 4.5f,
                           Color(1, 1, 1, 0.25f));

@@ -13,7 +13,8 @@ inline constexpr float kPixelsPerUnit = 50.0f;
 
 // As wide as `widthUnits`, twice as tall.
 std::shared_ptr<engine::Sprite> Background(float widthUnits);
-std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits);
+// The glass: `rimUnits` of rim on every side, around its inside.
+std::shared_ptr<engine::Sprite> Container(float widthUnits, float heightUnits, float rimUnits);
 std::shared_ptr<engine::Sprite> DangerLine(float widthUnits);
 
 }  // namespace Game::Art

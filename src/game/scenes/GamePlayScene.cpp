@@ -1,5 +1,7 @@
 #include "game/scenes/GamePlayScene.h"
 
+#include <algorithm>
+
 #include "core/Application.h"
 #include "core/GameObject.h"
 #include "core/Resources.h"
@@ -45,6 +47,8 @@ namespace {
 
 constexpr float kInnerWidth = 2 * GameManager::kHalfWidth;
 constexpr float kContainerHeight = Layout::kLidY - Layout::kFloorY;
+constexpr float kFramedHalfWidth = GameManager::kHalfWidth + Layout::kWallThickness + 0.15f;
+constexpr float kGlassAboveLid = 0.2f;  // the glass's inside ends a little above the lid
 
 // Sorting orders of the world, back to front.
 constexpr int kBackgroundOrder = -20;
@@ -70,11 +74,14 @@ engine::Camera* BuildCamera() {
     go->SetTag("MainCamera");
     go->transform().SetPosition({0, 0, -10});
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(Layout::kCameraSize);
+    const float size = Layout::CameraSizeFor(camera->aspect());
+    camera->SetOrthographicSize(size);
     camera->SetBackgroundColor(Color::FromRGBA8(250, 232, 224));
     auto* background = GameObject::Create("Background", &go->transform());
     background->transform().SetLocalPosition({0, 0, 10});
-    AddSprite(*background, Art::Background(Layout::kCameraSize * 2 * 9.0f / 16.0f + 0.4f), kBackgroundOrder);
+    // The background is twice as tall as wide: wide enough to fill the view both ways.
+    const float viewWidth = 2 * size * camera->aspect(), viewHeight = 2 * size;
+    AddSprite(*background, Art::Background(std::max(viewWidth, viewHeight / 2) + 0.4f), kBackgroundOrder);
     return camera;
 }
 
@@ -83,17 +90,33 @@ struct Container {
     engine::SpriteRenderer* warning;
 };
 
+// The glass drawn over the colliders' own faces: its rim is the walls' thickness, outside the inner faces of
+// the walls and below the floor's top, so items rest against what is drawn.
+void DrawGlass(Transform* parent, const engine::BoxCollider2D& left, const engine::BoxCollider2D& right,
+               const engine::BoxCollider2D& floor) {
+    const float rim = left.size().x;
+    const float innerLeft = left.transform().localPosition().x + left.size().x / 2;
+    const float innerRight = right.transform().localPosition().x - right.size().x / 2;
+    const float floorTop = floor.transform().localPosition().y + floor.size().y / 2;
+    const float innerTop = Layout::kLidY + kGlassAboveLid;
+    const float width = innerRight - innerLeft + 2 * rim, height = innerTop - floorTop + 2 * rim;
+    auto* glass = GameObject::Create("Glass", parent);
+    glass->transform().SetLocalPosition({(innerLeft + innerRight) / 2, (floorTop + innerTop) / 2, 0});
+    AddSprite(*glass, Art::Container(width, height, rim), kContainerOrder);
+}
+
 Container BuildContainer() {
     auto* root = GameObject::Create("Container");
     const float wallX = GameManager::kHalfWidth + Layout::kWallThickness / 2;
     const float midY = (Layout::kLidY + Layout::kFloorY) / 2;
-    auto* glass = GameObject::Create("Glass", &root->transform());
-    glass->transform().SetLocalPosition({0, midY + 0.2f, 0});
-    AddSprite(*glass, Art::Container(kInnerWidth + 2 * Layout::kWallThickness, kContainerHeight + 1.0f),
-              kContainerOrder);
-    StaticBox("Floor", &root->transform(), {0, Layout::kFloorY - 0.5f}, {kInnerWidth + 2, 1.0f});
-    StaticBox("WallLeft", &root->transform(), {-wallX, midY}, {Layout::kWallThickness, kContainerHeight + 6});
-    StaticBox("WallRight", &root->transform(), {wallX, midY}, {Layout::kWallThickness, kContainerHeight + 6});
+    GameObject* floor =
+        StaticBox("Floor", &root->transform(), {0, Layout::kFloorY - 0.5f}, {kInnerWidth + 2, 1.0f});
+    GameObject* left = StaticBox("WallLeft", &root->transform(), {-wallX, midY},
+                                 {Layout::kWallThickness, kContainerHeight + 6});
+    GameObject* right = StaticBox("WallRight", &root->transform(), {wallX, midY},
+                                  {Layout::kWallThickness, kContainerHeight + 6});
+    DrawGlass(&root->transform(), *left->GetComponent<engine::BoxCollider2D>(),
+              *right->GetComponent<engine::BoxCollider2D>(), *floor->GetComponent<engine::BoxCollider2D>());
     GameObject* lid = StaticBox("Lid", &root->transform(), {0, Layout::kLidY}, {kInnerWidth, 0.2f});
 
     auto* danger = GameObject::Create("DangerLine", &root->transform());
@@ -236,6 +259,10 @@ void BuildGamePlay() {
 }
 
 }  // namespace
+
+float Layout::CameraSizeFor(float aspect) {
+    return aspect > 0 ? std::max(kCameraSize, kFramedHalfWidth / aspect) : kCameraSize;
+}
 
 void RegisterGamePlayScene() {
     engine::SceneManager::Register(SceneConst::GamePlayScene, [](engine::Scene&) { BuildGamePlay(); });

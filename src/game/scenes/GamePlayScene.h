@@ -9,11 +9,14 @@ void RegisterGamePlayScene();
 
 // Container layout in world units (the item pool sits at the origin).
 namespace Layout {
-inline constexpr float kCameraSize = 9.6f;  // half the visible height: 10.8 units across in portrait
+inline constexpr float kCameraSize = 9.6f;  // the least half height the camera shows
 inline constexpr float kFloorY = -6.9f;     // top of the floor
 inline constexpr float kLidY = 4.25f;       // the lid's centre, under the held item
 inline constexpr float kDangerY = 4.0f;     // the danger line (the item numbers are calibrated to it)
 inline constexpr float kWallThickness = 0.5f;
+// The camera's half height for a screen of `aspect` (width over height): enough to show the container's
+// whole width, walls and a small margin included, and never less than kCameraSize.
+float CameraSizeFor(float aspect);
 }  // namespace Layout
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/controllers/GameManager.h"
+#include "game/scenes/GamePlayScene.h"
 #include "render/Draw.h"
 
 namespace Game {
@@ -26,7 +28,8 @@ constexpr std::array<FaceStyle, ItemArt::kItemCount> kFaces{
     FaceStyle::Happy, FaceStyle::Sleepy, FaceStyle::Smile,    FaceStyle::Wink,
     FaceStyle::Happy, FaceStyle::Smile,  FaceStyle::Surprised};
 
-constexpr float kGuideLength = 13;  // world units below the held item, past the floor
+// World units below the held item, down to the floor's top (the pool sits at the world's origin).
+constexpr float kGuideLength = GameManager::kSpawnHeight - Layout::kFloorY;
 constexpr float kContainerWidth = 2 * ItemSettings::kMaxRadius;
 
 std::shared_ptr<Texture2D> Named(std::shared_ptr<Texture2D> t, std::string name) {
