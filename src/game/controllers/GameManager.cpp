@@ -15,6 +15,7 @@
 #include "game/eventmaster/EventManager.h"
 #include "game/items/ItemBase.h"
 #include "game/others/TouchUtility.h"
+#include "game/panels/UiController.h"
 #include "input/Input.h"
 #include "kelbo/ads/KelboAdManager.h"
 #include "physics/Collider2D.h"
@@ -63,6 +64,7 @@ void GameManager::FirstItem() {
     isDragItemRef.Value(false);
     isActivePopUpRef.Value(false);
     isFinishGameRef.Value(false);
+    if (uiController) uiController->FirstPlayTut();
 }
 
 // The data manager saves on pause and quit; the board goes into the record just before, so each pause or
@@ -224,6 +226,7 @@ void GameManager::OnChangeMergeItem(Vector3 position, int id) {
     ParticleController* particles =
         particleController ? particleController.Get() : ParticleController::Instance();
     if (particles) particles->PlayParticle(id - 1, position, {0, 0, 0}, 1.0f);
+    if (uiController) uiController->OnChangeText(id);
 }
 
 void GameManager::OnChangeUpdateScore(int points) {

@@ -31,6 +31,7 @@ class ItemBase;
 class ParticleController;
 class SpawnItemController;
 class ToolController;
+class UiController;
 
 class GameManager : public engine::Component, public MergeNotifications {
 public:
@@ -47,6 +48,7 @@ public:
     engine::Handle<SpawnItemController> spawnItemController;
     engine::Handle<ToolController> toolController;
     engine::Handle<CountDownTimeInterLoop> countDownTimeInter;
+    engine::Handle<UiController> uiController;
     Kelbo::BoolReference isActivePopUpRef, isDragItemRef, isFinishGameRef;
     engine::Handle<engine::SpriteRenderer> pibo, piboHand;
     std::vector<std::shared_ptr<engine::Sprite>> piboDropItemSp, piboHandSp;

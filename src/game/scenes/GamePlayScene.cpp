@@ -15,9 +15,11 @@
 #include "game/controllers/ToolController.h"
 #include "game/datas/DataController.h"
 #include "game/items/ItemBase.h"
+#include "game/panels/UiController.h"
 #include "game/scenes/AdManagerTree.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GameVariables.h"
+#include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemArt.h"
 #include "game/scenes/ItemAssets.h"
 #include "game/scenes/MascotArt.h"
@@ -28,17 +30,12 @@
 #include "physics/Physics2D.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasScaler.h"
 #include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
 
 namespace Game {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
@@ -148,56 +145,6 @@ Mascot BuildMascot(Transform* parent) {
             hand ? hand->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr};
 }
 
-RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(&go->transform());
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-engine::Text* AddText(RectTransform& rt, int size, engine::TextAnchor align) {
-    auto* text = rt.gameObject().AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetAlignment(align);
-    text->SetColor(Color::white());
-    text->SetOutline(Color::FromRGBA8(120, 70, 90), 3);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-struct Hud {
-    engine::Text* score;
-    engine::Image* next;
-};
-
-Hud BuildHud() {
-    auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(0);
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({720, 1280});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    Transform* root = &canvasGo->transform();
-
-    auto* scoreLabel = UiObject("ScoreLabel", root, {0, 1}, {34, -34}, {220, 40});
-    AddText(*scoreLabel, 28, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
-    auto* scoreRt = UiObject("Score", root, {0, 1}, {30, -70}, {260, 96});
-    engine::Text* score = AddText(*scoreRt, 72, engine::TextAnchor::MiddleLeft);
-    score->SetText("0");
-
-    auto* nextLabel = UiObject("NextLabel", root, {1, 1}, {-28, -34}, {150, 40});
-    AddText(*nextLabel, 28, engine::TextAnchor::MiddleCenter)->SetText("NEXT");
-    auto* nextRt = UiObject("NextItem", root, {1, 1}, {-58, -82}, {90, 90});
-    auto* next = nextRt->gameObject().AddComponent<engine::Image>();
-    next->SetRaycastTarget(false);
-    return {score, next};
-}
-
 void BuildGamePlay() {
     engine::Physics2D::Install();
     const GameVariables vars = GameVariables::Get();
@@ -214,7 +161,7 @@ void BuildGamePlay() {
     Container container = BuildContainer();
     auto* poolGo = GameObject::Create("ItemPool");
     Mascot mascot = BuildMascot(nullptr);
-    Hud hud = BuildHud();
+    HudObjects hud = HudBuilder::Build(vars.isActivePopUp);
 
     auto* managers = GameObject::Create("GameManager");
     auto* data = managers->AddComponent<DataController>();
@@ -235,6 +182,7 @@ void BuildGamePlay() {
     gm->particleController = particles;
     gm->dataController = data;
     gm->spawnItemController = spawner;
+    gm->uiController = hud.ui;
     gm->isActivePopUpRef = Kelbo::BoolReference(vars.isActivePopUp);
     gm->isDragItemRef = Kelbo::BoolReference(vars.isDragItem);
     gm->isFinishGameRef = Kelbo::BoolReference(vars.isFinishGame);
@@ -256,6 +204,7 @@ void BuildGamePlay() {
     const ToolObjects tools = ToolObjects::Build(vars, &poolGo->transform(), camera);
     gm->toolController = tools.toolController;
     gm->countDownTimeInter = tools.countdown;
+    HudBuilder::WireTools(hud, *tools.toolController);
 }
 
 }  // namespace
