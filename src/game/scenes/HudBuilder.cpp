@@ -40,6 +40,7 @@ constexpr int kPictureOrder = 20;  // over the items, the effects and the mascot
 constexpr int kParticleOrder = 21;
 // The tool buttons' centres above the bar's bottom: clear of a banner along the screen's lower edge.
 constexpr float kToolRowHeight = 95;
+constexpr float kMenuFromRight = 215;  // the menu button's centre from the right edge
 
 RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* go = GameObject::Create<RectTransform>(name, parent);
@@ -97,7 +98,7 @@ struct TopStrip {
 };
 
 TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
-    auto* menuRt = Centred(UiObject("MenuButton", root, {0, 1}, {48, -46}, {76, 76}));
+    auto* menuRt = Centred(UiObject("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
     engine::Button* menu = AddButton(*menuRt, art.menuButton);
     menuRt->SetLocalScale({76.0f / 88.0f, 76.0f / 88.0f, 1});
     auto* attention = menuRt->gameObject().AddComponent<AnimScaleLoopBtn>();
@@ -107,10 +108,10 @@ TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
     attention->delayTimeShake = 0.15f;
     attention->startScale = menuRt->localScale();
 
-    // One row: "SCORE" and the number beside it, "NEXT" and the preview at the other end.
-    auto* scoreLabel = UiObject("ScoreLabel", root, {0, 1}, {96, -30}, {90, 32});
-    AddText(*scoreLabel, 22, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
-    auto* scoreRt = UiObject("Score", root, {0, 1}, {184, -12}, {HudLayout::kScoreWidth, 64});
+    // The score in the top left corner; the menu button, "NEXT" and the preview along the top right.
+    auto* scoreLabel = UiObject("ScoreLabel", root, {0, 1}, {20, -4}, {200, 26});
+    AddText(*scoreLabel, 20, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
+    auto* scoreRt = UiObject("Score", root, {0, 1}, {16, -26}, {HudLayout::kScoreWidth, 64});
     engine::Text* score = AddText(*scoreRt, HudLayout::kScoreFontSize, engine::TextAnchor::MiddleLeft);
     score->SetText("0");
 
@@ -136,7 +137,7 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     layerRt->SetAnchorMin({0, 0});
     layerRt->SetAnchorMax({1, 1});
     layerRt->SetSizeDelta({0, 0});
-    layerRt->SetPivot({48.0f / 720.0f, 1 - 46.0f / 1280.0f});
+    layerRt->SetPivot({1 - kMenuFromRight / 720.0f, 1 - 46.0f / 1280.0f});
     Menu menu{};
     menu.menu = AddScaleAnimation(*layer, 0.2f, engine::Ease::OutQuad);
 
@@ -148,7 +149,7 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     menu.close = backdrop->gameObject().AddComponent<engine::Button>();
     backdrop->gameObject().AddComponent<ButtonCustom>()->button = menu.close;
 
-    auto* card = UiObject("Card", layerRt, {0, 1}, {16, -96}, {300, 380});
+    auto* card = UiObject("Card", layerRt, {1, 1}, {-16, -96}, {300, 380});
     AddImage(*card, art.menuPanel, true);  // taps on the card stay on the card
     struct Entry {
         const char* name;
