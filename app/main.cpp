@@ -1,5 +1,6 @@
 // The game executable: parses the command line, starts the engine with a window or headless, and runs
 // the scene list from its first scene.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,9 +11,11 @@
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/ItemSettings.h"
 #include "physics/Physics2D.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
+#include "save/FolderLock.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -54,8 +57,9 @@ const char* kUsage =
 bool ParseNumber(const std::string& text, long long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(text.c_str(), &end, 10);
-    return *end == '\0';
+    return *end == '\0' && errno != ERANGE;
 }
 
 Options Parse(int argc, char** argv) {
@@ -126,6 +130,27 @@ int main(int argc, char** argv) {
     }
     std::string first = o.scene.empty() ? Game::SceneConst::GamePlayScene : o.scene;
     if (!engine::SceneManager::IsRegistered(first)) Fail("no scene named " + first + " (see --list-scenes)");
+
+    // One copy of the game per data folder: a second one would tear the first one's saves.
+    if (!o.saveDir.empty()) engine::Application::SetPersistentDataPath(o.saveDir);
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    if (dataFolder.empty()) {
+        std::fprintf(
+            stderr,
+            "pibo: there is no per-user data folder (HOME is not set); give one with --save-dir DIR\n");
+        return 1;
+    }
+    engine::FolderLock folderLock;
+    std::string lockError;
+    if (!folderLock.Lock(dataFolder, lockError)) {
+        std::fprintf(stderr, "pibo: %s; not starting\n", lockError.c_str());
+        return 1;
+    }
+    std::string itemsError;
+    if (!Game::ItemSettings::Load(itemsError)) {
+        std::fprintf(stderr, "pibo: %s\n", itemsError.c_str());
+        return 1;
+    }
 
     engine::EngineOptions eo;
     eo.headless = o.headless;

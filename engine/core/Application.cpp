@@ -21,13 +21,12 @@ std::vector<std::string> gAllowedUrls;
 
 const std::string& Application::persistentDataPath() {
     if (gDataPath.empty()) {
-        if (char* pref = SDL_GetPrefPath("pibo", "pibo")) {
-            gDataPath = pref;
-            SDL_free(pref);
-            while (gDataPath.size() > 1 && gDataPath.back() == '/') gDataPath.pop_back();
-        } else {
-            gDataPath = (std::filesystem::temp_directory_path() / "pibo").string();
-        }
+        // Never a shared folder such as the temporary one, where another user could plant files.
+        char* pref = SDL_GetPrefPath("pibo", "pibo");
+        if (!pref) return gDataPath;
+        gDataPath = pref;
+        SDL_free(pref);
+        while (gDataPath.size() > 1 && gDataPath.back() == '/') gDataPath.pop_back();
         std::error_code ec;
         std::filesystem::create_directories(gDataPath, ec);
     }

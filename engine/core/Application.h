@@ -9,7 +9,8 @@ namespace engine {
 
 class Application {
 public:
-    // Folder for save files (from --save-dir, else SDL's per-user folder). Created on first use.
+    // Folder for save files (from --save-dir, else SDL's per-user folder). Created on first use. Empty
+    // when there is no per-user folder (never a shared one): the game then refuses to start.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     // Folder of the configuration data read at start (the JSON files of assets/). Defaults to the source

@@ -1,6 +1,8 @@
 // The in-round score and board controller over the saved record.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "game/datas/DataController.h"
@@ -43,6 +45,16 @@ TEST_F(DataControllerTest, AMergeBeforeCreationSetsItselfUp) {
     controller->gameObject().SetActive(true);  // its creation step now changes nothing
     controller->UpdateScore(8);
     EXPECT_EQ(Saved().tempCurrentScore, 50);
+}
+
+TEST_F(DataControllerTest, TheRunningScoreStopsAtTheIntLimit) {
+    Saved().tempCurrentScore = std::numeric_limits<int>::max() - 5;
+    DataController* controller = NotYetCreated();
+    controller->LoadScoreData();
+    controller->UpdateScore(66);
+    EXPECT_EQ(controller->Score(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Saved().tempCurrentScore, std::numeric_limits<int>::max());
+    EXPECT_EQ(text->text(), "2147483647");
 }
 
 TEST_F(DataControllerTest, ResumesTheSavedRunningScore) {

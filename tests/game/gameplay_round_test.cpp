@@ -1,6 +1,8 @@
 // End-to-end rounds in the real game scene: drops, aim, merges, the danger line, replay, statistics.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 #include "game/controllers/MergeNotifications.h"
@@ -161,6 +163,14 @@ TEST_F(GamePlayTest, ReplayResetsTheScoreAndDrawsNewItems) {
     EXPECT_EQ(vars.maxItem->Value(), 0);
     DropAt(1.0f);  // play goes on
     EXPECT_EQ(Board().size(), 1u);
+}
+
+TEST_F(GamePlayTest, TheRoundCounterStopsAtTheIntLimit) {
+    vars.round->Value(std::numeric_limits<int>::max());
+    Game::EventManager::TriggerEvent(Game::EventName::Replay);
+    Seconds(0.7f);
+    EXPECT_EQ(vars.round->Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(vars.currentRound->Value(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GamePlayTest, RoundStatisticsGoOutAtReplay) {

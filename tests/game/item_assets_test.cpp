@@ -1,6 +1,9 @@
 // The authored item data: the numbers file and its reader, the eleven templates, their effects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -9,8 +12,10 @@
 #include "core/Resources.h"
 #include "core/Scene.h"
 #include "core/Transform.h"
+#include "game/const/SceneConst.h"
 #include "game/controllers/ParticleController.h"
 #include "game/items/ItemBase.h"
+#include "game/scenes/GamePlayScene.h"
 #include "game/scenes/ItemArt.h"
 #include "game/scenes/ItemAssets.h"
 #include "game/scenes/ItemSettings.h"
@@ -60,32 +65,47 @@ TEST(ItemSettingsTest, RefusesDamagedFilesWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"not JSON", "{\"items\": [", "not a JSON object"},
+        {"not JSON", "{\"items\": [", "not JSON"},
         {"an array", "[]", "not a JSON object"},
         {"no list", "{}", "must list 11"},
-        {"ten items", File(Entry(), 10), "must list 11"},
+        {"ten items", File(Entry(), 10), "must list 11 items, not 10"},
         {"twelve items", File(Entry(), 12), "must list 11"},
         {"an entry not an object", File("3"), "item 0 must be an object"},
-        {"a member missing", File(R"({"radius": 0.5})"), "\"itemScore\" must be a number"},
-        {"a text for a number", File(Entry("\"big\"")), "\"radius\" must be a number"},
-        {"a radius wider than the container", File(Entry("5")), "\"radius\" is out of range"},
-        {"a negative radius", File(Entry("-1")), "\"radius\" is out of range"},
-        {"a number beyond any float", File(Entry("1e400")), "JSON"},
+        {"a member missing", File(R"({"radius": 0.5})"), "\"itemScore\" is missing"},
+        {"a text for a number", File(Entry("\"big\"")), "\"radius\" is \"big\", not a number"},
+        {"a radius wider than the container", File(Entry("5")), "\"radius\" is 5, outside"},
+        {"a negative radius", File(Entry("-1")), "\"radius\" is -1, outside"},
+        {"a number beyond any float", File(Entry("1e400")), "1e400"},
+        {"NaN", File(Entry("NaN")), "invalid literal; last read: '\"radius\": N'"},
+        {"a wrong type names the value", File(Entry("[1]")), "\"radius\" is [1], not a number"},
+        {"a value out of range names it", File(Entry("7.5")), "\"radius\" is 7.5, outside 0.01 to 4.92"},
         {"a fractional score", File(R"({"radius": 0.5, "itemScore": 2.5, "area": 2, "friction": 0.4,
                                         "bounciness": 0.1, "mass": 6})"),
          "whole number"},
         {"a bounciness above 1", File(R"({"radius": 0.5, "itemScore": 2, "area": 2, "friction": 0.4,
                                           "bounciness": 1.5, "mass": 6})"),
-         "\"bounciness\" is out of range"},
+         "\"bounciness\" is 1.5, outside 0 to 1"},
         {"a zero mass", File(R"({"radius": 0.5, "itemScore": 2, "area": 2, "friction": 0.4,
                                  "bounciness": 0.1, "mass": 0})"),
-         "\"mass\" is out of range"},
+         "\"mass\" is 0, outside 0.001 to 10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
         EXPECT_FALSE(ItemSettings::Parse(c.text, error).has_value());
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Each bound the file's description gives is a value the file may hold.
+TEST(ItemSettingsTest, TheWrittenBoundsAreAccepted) {
+    const char* entries[] = {
+        R"({"radius": 0.01, "itemScore": 0, "area": 0, "friction": 0, "bounciness": 0, "mass": 0.001})",
+        R"({"radius": 4.92, "itemScore": 1000000, "area": 10000, "friction": 10, "bounciness": 1, "mass": 10000})",
+    };
+    for (const char* entry : entries) {
+        std::string error;
+        EXPECT_TRUE(ItemSettings::Parse(File(entry), error).has_value()) << entry << ": " << error;
     }
 }
 
@@ -100,6 +120,45 @@ protected:
     }
     ItemSettings settings;
 };
+
+// A file that is absent, is no regular file or holds a bad value gives one error naming the file and
+// what is wrong; the game scene then quits instead of being built.
+TEST_F(ItemAssetsTest, ABadNumbersFileStopsTheGameSceneWithOneClearError) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {}, "cannot be read"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+        {"malformed", [](const fs::path& p) { std::ofstream(p) << "{\"items\": ["; }, "not JSON"},
+        {"a bad value", [](const fs::path& p) { std::ofstream(p) << File(Entry("\"big\"")); }, "\"big\""},
+        {"ten items", [](const fs::path& p) { std::ofstream(p) << File(Entry(), 10); }, "not 10"},
+    };
+    const std::string assets = engine::Application::assetsPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dataDir / ("assets-" + std::to_string(&c - cases));
+        fs::create_directories(folder);
+        c.make(folder / ItemSettings::FileName);
+        engine::Engine::Shutdown();  // a fresh start of the game
+        engine::EngineOptions o;
+        o.headless = true;
+        o.saveDir = dataDir.string();
+        engine::Engine::Init(o);
+        engine::Application::SetAssetsPath(folder.string());
+        Game::RegisterGamePlayScene();
+        log->Clear();
+        engine::SceneManager::LoadScene(Game::SceneConst::GamePlayScene);
+        Frames(2);
+        EXPECT_TRUE(engine::Application::quitRequested());
+        EXPECT_TRUE(log->Contains((folder / ItemSettings::FileName).string(), engine::LogLevel::Error));
+        EXPECT_TRUE(log->Contains(c.reason, engine::LogLevel::Error)) << c.reason;
+    }
+    engine::Application::SetAssetsPath(assets);
+}
 
 TEST_F(ItemAssetsTest, AMissingNumbersFileRegistersNothing) {
     engine::Resources::Clear();

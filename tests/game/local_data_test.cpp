@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +124,16 @@ struct RepairCase {
     void (*check)(LocalData&);
 };
 
+// `count` board items at the same place inside the container.
+const char* Board(int count) {
+    static std::string text;
+    text = R"({"itemStatsData":{"itemStats":[)";
+    for (int i = 0; i < count; ++i)
+        text += std::string(i ? "," : "") + R"({"Id":1,"ItemId":0,"Position":{"x":0,"y":-6,"z":0},)" +
+                R"("Rotation":{"x":0,"y":0,"z":0}})";
+    return (text += "]}}").c_str();
+}
+
 const RepairCase kRepairCases[] = {
     {"ShortToolArray", R"({"currency":{"tool":[{"Amount":2,"Type":0},{"Amount":5,"Type":1}]}})", 0,
      [](LocalData& d) {
@@ -169,6 +181,20 @@ const RepairCase kRepairCases[] = {
          EXPECT_EQ(d.itemStatsData.itemStats[0].ItemId, 3);
          EXPECT_EQ(d.itemStatsData.itemStats[1].ItemId, 10);
      }},
+    {"BoardItemsOutsideTheContainerOrAtNoPlace",
+     R"({"itemStatsData":{"itemStats":[{"ItemId":2,"Position":{"x":1,"y":-2,"z":0},"Rotation":{"x":0,"y":0,"z":30}},)"
+     R"({"Position":{"x":5.5,"y":0,"z":0}},{"Position":{"x":0,"y":-8,"z":0}},{"Position":{"x":0,"y":3e38,"z":0}},)"
+     R"({"Position":{"x":null,"y":0,"z":0}},{"Position":{"x":"a","y":0,"z":0}},{"Position":{"x":1e39,"y":0,"z":0}},)"
+     R"({"Position":{"x":0,"y":0,"z":0},"Rotation":{"x":0,"y":0,"z":1e39}}]}})",
+     1,
+     [](LocalData& d) {
+         ASSERT_EQ(d.itemStatsData.itemStats.size(), 1u);
+         EXPECT_EQ(d.itemStatsData.itemStats[0].ItemId, 2);
+     }},
+    {"MoreBoardItemsThanTheContainerHolds", Board(Game::ItemStatsData::kMaxItems + 50), 1,
+     [](LocalData& d) {
+         EXPECT_EQ(d.itemStatsData.itemStats.size(), static_cast<size_t>(Game::ItemStatsData::kMaxItems));
+     }},
     {"MoreThanSixScores",
      R"({"score":{"scores":[{"HighScore":70},{"HighScore":60},{"HighScore":50},{"HighScore":40},)"
      R"({"HighScore":30},{"HighScore":20},{"HighScore":10},{"HighScore":5}]}})",
@@ -206,6 +232,60 @@ TEST_P(LocalDataRepairTest, DamagedValuesAreRepairedAndLogged) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocalDataRepairTest, ::testing::ValuesIn(kRepairCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Counters and scores stop at the int limits, whether they grow in play or are read beyond them.
+TEST_F(LocalDataReadTest, CountersAndScoresStopAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::function<int()> value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a merge counter at the limit counts one more",
+         [] {
+             Game::MergeItemNumber counter(5);
+             counter.Count = kMax;
+             counter.UpdateItemNumber();
+             return counter.Count;
+         },
+         kMax},
+        {"coins near the limit",
+         [] {
+             Game::Currency c;
+             c.coin = kMax - 1;
+             c.SetCoin(5);
+             return c.coin;
+         },
+         kMax},
+        {"a tool amount at the limit",
+         [] {
+             Game::Currency c;
+             c.OnChangeCurrentType(CurrencyType::HAMMER);
+             c.tool[1].Amount = kMax;
+             c.SetToolAmount(3);
+             return c.tool[1].Amount;
+         },
+         kMax},
+        {"a saved running score beyond the limit",
+         [] { return Read(R"({"score":{"tempCurrentScore":2147483648}})").score.tempCurrentScore; }, kMax},
+        {"a saved merge counter far beyond the limit",
+         [] {
+             return Read(R"({"score":{"countItemNumbers":[{"Id":5,"Count":99999999999}]}})")
+                 .score.countItemNumbers[0]
+                 .Count;
+         },
+         kMax},
+        {"a saved score far below the limit, repaired",
+         [] {
+             LocalData d = Read(R"({"score":{"scores":[{"HighScore":-99999999999}]}})");
+             d.Repair();
+             return d.score.scores[0].HighScore;
+         },
+         0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value(), c.expected) << c.what;
+}
 
 TEST(ScoreDataRounds, SevenRoundsKeepSixWithTheLatestAlways) {
     struct Case {

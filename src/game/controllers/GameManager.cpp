@@ -12,6 +12,7 @@
 #include "game/controllers/ToolController.h"
 #include "game/datas/DataController.h"
 #include "game/datas/GameDataManager.h"
+#include "game/datas/Saturating.h"
 #include "game/eventmaster/EventManager.h"
 #include "game/items/ItemBase.h"
 #include "game/others/TouchUtility.h"
@@ -281,7 +282,7 @@ engine::Routine GameManager::RePlayGame() {
 void GameManager::OnChangeRoundStart() {
     OnChangeDuration();
     if (currentRoundRef.Value() == roundRef.Value()) {
-        roundRef.Value(roundRef.Value() + 1);
+        roundRef.Value(SaturatingAdd(roundRef.Value(), 1));
         if (roundStartEvent) roundStartEvent->Raise();
     }
 }
@@ -294,7 +295,7 @@ void GameManager::OnChangeDuration() {
 engine::Routine GameManager::ChangeDuration() {
     while (!isFinishGameRef.Value()) {
         co_await engine::WaitForSeconds(1.0f);
-        durationRef.Value(durationRef.Value() + 1);
+        durationRef.Value(SaturatingAdd(durationRef.Value(), 1));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/datas/GameDataManager.h"
+#include "game/datas/Saturating.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ void DataController::ChangeScore() {
 
 void DataController::UpdateScore(int points) {
     InitDefaut();
-    score += points;
+    score = SaturatingAdd(score, points);
     ChangeScore();
     scoreData->SetTempCurrentScore(score);
 }

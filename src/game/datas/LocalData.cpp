@@ -1,9 +1,13 @@
 #include "game/datas/LocalData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Log.h"
+#include "game/datas/Saturating.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/ItemSettings.h"
 
 namespace Game {
 
@@ -66,6 +70,10 @@ void ScoreData::SortScore() {
               [](const Score& a, const Score& b) { return a.HighScore > b.HighScore; });
 }
 
+void MergeItemNumber::UpdateItemNumber() { Count = SaturatingAdd(Count, 1); }
+
+void Currency::SetCoin(int value) { coin = SaturatingAdd(coin, value); }
+
 Currency::Currency() {
     for (int k = 0; k < kToolKinds; ++k) tool[k] = Tool(0, static_cast<CurrencyType>(k));
 }
@@ -79,7 +87,7 @@ Tool& Currency::GetCurrentTool() {
 
 void Currency::SetToolAmount(int number) {
     for (Tool& t : tool)
-        if (t.Type == currencyType) t.Amount += number;
+        if (t.Type == currencyType) t.Amount = SaturatingAdd(t.Amount, number);
 }
 
 void LocalData::SetupDefault() {
@@ -164,6 +172,14 @@ void RepairCurrency(Currency& currency, Repairs& repairs) {
     NotNegative(currency.coin, "coin", repairs);
 }
 
+bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Inside the walls, from the floor up to the top of the screen (an item dropped a moment before the
+// snapshot is still above the lid).
+bool InContainer(engine::Vector3 p) {
+    return std::fabs(p.x) <= ItemSettings::kMaxRadius && p.y >= Layout::kFloorY && p.y <= Layout::kCameraSize;
+}
+
 void RepairBoard(ItemStatsData& board, Repairs& repairs) {
     const size_t before = board.itemStats.size();
     std::erase_if(board.itemStats,
@@ -171,6 +187,18 @@ void RepairBoard(ItemStatsData& board, Repairs& repairs) {
     if (board.itemStats.size() != before)
         repairs.Note("dropped " + std::to_string(before - board.itemStats.size()) +
                      " board items with an id outside 0..10");
+    const size_t placed = board.itemStats.size();
+    std::erase_if(board.itemStats, [](const ItemStat& s) {
+        return !Finite(s.Position) || !Finite(s.Rotation) || !InContainer(s.Position);
+    });
+    if (board.itemStats.size() != placed)
+        repairs.Note("dropped " + std::to_string(placed - board.itemStats.size()) +
+                     " board items outside the container or at no finite place");
+    if (board.itemStats.size() > static_cast<size_t>(ItemStatsData::kMaxItems)) {
+        repairs.Note("kept the first " + std::to_string(ItemStatsData::kMaxItems) + " of " +
+                     std::to_string(board.itemStats.size()) + " board items");
+        board.itemStats.resize(ItemStatsData::kMaxItems);
+    }
 }
 
 }  // namespace

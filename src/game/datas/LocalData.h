@@ -26,6 +26,11 @@ struct ItemStat {
 // The board snapshot.
 class ItemStatsData {
 public:
+    // The container holds at most about 180 of the smallest items (radius 0.42 in 9.84 by 11.15 units,
+    // packed as densely as circles can be); a saved board with more is not one the game made, and
+    // rebuilding thousands of bodies would stall the start.
+    static constexpr int kMaxItems = 200;
+
     std::vector<ItemStat> itemStats;
 
     std::vector<ItemStat>& GetItemPositionData() { return itemStats; }
@@ -51,7 +56,7 @@ struct MergeItemNumber {
 
     MergeItemNumber() = default;
     explicit MergeItemNumber(int id) : Id(id) {}
-    void UpdateItemNumber() { ++Count; }
+    void UpdateItemNumber();  // stops at the int limit
 };
 
 class ScoreData {
@@ -102,7 +107,7 @@ public:
     // The stored tool of the chosen type (the last match). When none matches, a zero-amount tool of that
     // type that is not part of the stock: changes to it are not kept.
     Tool& GetCurrentTool();
-    // Adds `number` to every stored tool of the chosen type.
+    // Adds `number` to every stored tool of the chosen type (stopping at the int limits).
     void SetToolAmount(int number);
     void SetTempTools(int temp) { tempTools.push_back(temp); }
     std::vector<int>& GetTempTool() { return tempTools; }
@@ -111,7 +116,7 @@ public:
     CurrencyType GetCurrentType() const { return currencyType; }
     void OnChangeCurrentType(CurrencyType type) { currencyType = type; }
     int GetCurrentCoin() const { return coin; }
-    void SetCoin(int value) { coin += value; }
+    void SetCoin(int value);  // stops at the int limits
 
 private:
     Tool _unstored;
@@ -147,7 +152,8 @@ public:
     void SetFirstPlay() { isFirstPlay = true; }
 
     // Brings values a damaged or edited file may hold back into range: stock and counter entries of the
-    // wrong type or id, negative amounts and scores, item ids outside 0..10, unknown enumeration values,
+    // wrong type or id, negative amounts and scores, item ids outside 0..10, board items outside the
+    // container, at a non-finite place or beyond ItemStatsData::kMaxItems, unknown enumeration values,
     // more than six or unsorted scores. Logs one warning per repair; returns how many were made.
     int Repair();
 };

@@ -43,17 +43,19 @@ bool Take(const Json& v, bool& out) {
     return true;
 }
 
+// A whole number beyond the int limits is capped there, as the game's counters stop there.
 bool Take(const Json& v, int& out) {
-    if (v.is_number_unsigned()) {
-        const uint64_t x = v.get<uint64_t>();
-        if (x > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(x);
+    using Limits = std::numeric_limits<int>;
+    if (!v.is_number_integer()) return false;
+    const bool above = v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(Limits::max())
+                                              : v.get<int64_t>() > Limits::max();
+    const bool below = !v.is_number_unsigned() && v.get<int64_t>() < Limits::min();
+    if (above || below) {
+        out = above ? Limits::max() : Limits::min();
+        Warn(v.dump() + " is beyond the int limits; capped at " + std::to_string(out));
         return true;
     }
-    if (!v.is_number_integer()) return false;
-    const int64_t x = v.get<int64_t>();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(x);
+    out = static_cast<int>(v.get<int64_t>());
     return true;
 }
 
@@ -83,11 +85,17 @@ bool Take(const Json& v, E& out) {
 template <class T>
 void Field(const Json& j, const char* key, T& out);
 
+// A coordinate that is absent, null or no float leaves the point unknown (NaN): a board item there is
+// dropped by the repair rather than moved to the origin.
 bool Take(const Json& v, engine::Vector3& out) {
     if (!v.is_object()) return false;
-    Field(v, "x", out.x);
-    Field(v, "y", out.y);
-    Field(v, "z", out.z);
+    auto coordinate = [&v](const char* key) {
+        float f = std::numeric_limits<float>::quiet_NaN();
+        auto it = v.find(key);
+        if (it != v.end() && !Take(*it, f)) f = std::numeric_limits<float>::quiet_NaN();
+        return f;
+    };
+    out = {coordinate("x"), coordinate("y"), coordinate("z")};
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Resources.h"
 #include "core/Scene.h"
 #include "game/audios/AudioAssets.h"
@@ -148,7 +149,12 @@ Mascot BuildMascot(Transform* parent) {
 void BuildGamePlay() {
     engine::Physics2D::Install();
     const GameVariables vars = GameVariables::Get();
-    ItemAssets::Register(vars.isFinishGame);
+    if (!ItemAssets::Register(vars.isFinishGame)) {
+        // The reason, naming the file and the value, is logged already; nothing can be played without items.
+        engine::Log::Error("GamePlay: the scene cannot be built without its item settings; quitting");
+        engine::Application::Quit();
+        return;
+    }
     AudioAssets::Register();
 
     EnsureAdManager();

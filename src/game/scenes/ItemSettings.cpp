@@ -1,12 +1,11 @@
 #include "game/scenes/ItemSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/Application.h"
 #include "core/Log.h"
+#include "save/AtomicFile.h"
 
 namespace Game {
 
@@ -14,55 +13,89 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadNumber(const json& entry, const char* key, float lo, float hi, float& out, const std::string& what,
+// Bounds of each number, inclusive, as written (compared as read, so that 0.001 is 0.001).
+struct Bound {
+    const char* key;
+    double lo, hi;
+};
+constexpr Bound kRadius{"radius", 0.01, 4.92};
+constexpr Bound kScore{"itemScore", 0, 1e6};
+constexpr Bound kArea{"area", 0, 1e4};
+constexpr Bound kFriction{"friction", 0, 10};
+constexpr Bound kBounciness{"bounciness", 0, 1};
+constexpr Bound kMass{"mass", 0.001, 1e4};
+
+std::string Text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    return text;
+}
+
+bool ReadNumber(const json& entry, const Bound& bound, double& out, const std::string& what,
                 std::string& error) {
-    auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) {
-        error = what + ": \"" + key + "\" must be a number";
+    auto it = entry.find(bound.key);
+    const std::string name = what + ": \"" + bound.key + "\"";
+    if (it == entry.end()) {
+        error = name + " is missing";
+        return false;
+    }
+    if (!it->is_number()) {
+        error = name + " is " + it->dump() + ", not a number";
         return false;
     }
     const double v = it->get<double>();
-    if (!std::isfinite(v) || v < lo || v > hi) {
-        error = what + ": \"" + key + "\" is out of range";
+    if (!std::isfinite(v) || v < bound.lo || v > bound.hi) {
+        error = name + " is " + it->dump() + ", outside " + Text(bound.lo) + " to " + Text(bound.hi);
         return false;
     }
-    out = static_cast<float>(v);
+    out = v;
     return true;
 }
 
 bool ReadEntry(const json& entry, int id, ItemNumbers& out, std::string& error) {
     const std::string what = "item " + std::to_string(id);
     if (!entry.is_object()) {
-        error = what + " must be an object";
+        error = what + " must be an object, not " + entry.dump();
         return false;
     }
-    float score = 0;
-    if (!ReadNumber(entry, "radius", 0.01f, ItemSettings::kMaxRadius, out.radius, what, error) ||
-        !ReadNumber(entry, "itemScore", 0, 1e6f, score, what, error) ||
-        !ReadNumber(entry, "area", 0, 1e4f, out.area, what, error) ||
-        !ReadNumber(entry, "friction", 0, 10, out.friction, what, error) ||
-        !ReadNumber(entry, "bounciness", 0, 1, out.bounciness, what, error) ||
-        !ReadNumber(entry, "mass", 0.001f, 1e4f, out.mass, what, error))
+    double radius = 0, score = 0, area = 0, friction = 0, bounciness = 0, mass = 0;
+    if (!ReadNumber(entry, kRadius, radius, what, error) || !ReadNumber(entry, kScore, score, what, error) ||
+        !ReadNumber(entry, kArea, area, what, error) ||
+        !ReadNumber(entry, kFriction, friction, what, error) ||
+        !ReadNumber(entry, kBounciness, bounciness, what, error) ||
+        !ReadNumber(entry, kMass, mass, what, error))
         return false;
     if (score != std::trunc(score)) {
-        error = what + ": \"itemScore\" must be a whole number";
+        error = what + ": \"itemScore\" is " + Text(score) + ", not a whole number";
         return false;
     }
+    out.radius = static_cast<float>(radius);
     out.itemScore = static_cast<int>(score);
+    out.area = static_cast<float>(area);
+    out.friction = static_cast<float>(friction);
+    out.bounciness = static_cast<float>(bounciness);
+    out.mass = static_cast<float>(mass);
     return true;
 }
 
 }  // namespace
 
 std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::string& error) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) {
+        error = std::string("not JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
     auto list = root.find("items");
     if (list == root.end() || !list->is_array() || list->size() != kItemCount) {
-        error = "\"items\" must list " + std::to_string(kItemCount) + " items";
+        error = "\"items\" must list " + std::to_string(kItemCount) + " items" +
+                (list != root.end() && list->is_array() ? ", not " + std::to_string(list->size()) : "");
         return std::nullopt;
     }
     ItemSettings settings;
@@ -72,22 +105,26 @@ std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::stri
     return settings;
 }
 
-std::optional<ItemSettings> ItemSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("ItemSettings: cannot read " + path);
+std::optional<ItemSettings> ItemSettings::LoadFile(const std::string& path, std::string& error) {
+    std::string text;
+    if (engine::ReadWholeFile(path, text, error) != engine::ReadResult::Ok) {
+        error = path + ": cannot be read" + (error.empty() ? "" : " (" + error + ")");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto settings = Parse(text.str(), error);
-    if (!settings) engine::Log::Error("ItemSettings: " + path + ": " + error);
+    auto settings = Parse(text, error);
+    if (!settings) error = path + ": " + error;
     return settings;
 }
 
+std::optional<ItemSettings> ItemSettings::Load(std::string& error) {
+    return LoadFile(engine::Application::assetsPath() + "/" + FileName, error);
+}
+
 std::optional<ItemSettings> ItemSettings::Load() {
-    return LoadFile(engine::Application::assetsPath() + "/" + FileName);
+    std::string error;
+    auto settings = Load(error);
+    if (!settings) engine::Log::Error("ItemSettings: " + error);
+    return settings;
 }
 
 }  // namespace Game

@@ -6,7 +6,10 @@
 //
 // One entry per id, in id order (0 to 10). `radius` is the item's radius in world units as it shows in
 // the container; `area` is its share of the spawner's capacity (130); friction and bounciness go into the
-// template's physics material, mass into its body. Every member is required.
+// template's physics material, mass into its body. Every member is required, within these bounds (both
+// included): radius 0.01 to 4.92 (the container's half width), itemScore a whole number 0 to 1000000,
+// area 0 to 10000, friction 0 to 10, bounciness 0 to 1, mass 0.001 to 10000. The game does not start
+// without a valid file.
 #include <array>
 #include <optional>
 #include <string>
@@ -30,11 +33,13 @@ struct ItemSettings {
 
     std::array<ItemNumbers, kItemCount> items;
 
-    // Never throws. On a fault returns nothing and says why in `error`.
+    // Never throws. On a fault returns nothing and says why in `error`, naming the item, the member and
+    // the value.
     static std::optional<ItemSettings> Parse(std::string_view json, std::string& error);
-    // Reads and parses a file; a fault is logged and yields nothing.
-    static std::optional<ItemSettings> LoadFile(const std::string& path);
-    // The file in the application's assets folder.
+    // Reads (a regular file only) and parses a file; on a fault `error` begins with the path.
+    static std::optional<ItemSettings> LoadFile(const std::string& path, std::string& error);
+    // The file in the application's assets folder; the second form logs the fault as an error.
+    static std::optional<ItemSettings> Load(std::string& error);
     static std::optional<ItemSettings> Load();
 };
 
