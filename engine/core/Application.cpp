@@ -7,6 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 
 namespace engine {
 
@@ -89,5 +90,16 @@ void Application::NotifyPause(bool isPausedNow) {
 }
 
 void Application::Quit() { quitRequested_ = true; }
+
+void Application::ResetState() {
+    targetFrameRate_ = 60;
+    paused_ = false;
+    quitRequested_ = false;
+    gAllowedUrls.clear();
+    paused.Clear();
+    quitting.Clear();
+}
+
+const bool Application::resetRegistered_ = StaticServices::Register("engine::Application", &ResetState);
 
 }  // namespace engine

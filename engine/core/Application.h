@@ -43,6 +43,9 @@ public:
 
 private:
     friend class Engine;
+    // Frame rate, allowed links, pause and quit state and their listeners back to the start.
+    static void ResetState();
+    static const bool resetRegistered_;
     static inline int targetFrameRate_ = 60;
     static inline bool headless_ = false;
     static inline bool paused_ = false;

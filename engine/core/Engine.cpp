@@ -13,6 +13,7 @@
 #include "core/Resources.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
+#include "core/StaticServices.h"
 #include "core/Time.h"
 
 namespace engine {
@@ -87,9 +88,7 @@ void Engine::Shutdown() {
     s.fixedAccumulator = 0;
     s.frozen = false;
     s.quitSent = false;
-    Application::paused.Clear();
-    Application::quitting.Clear();
-    Application::quitRequested_ = false;
+    StaticServices::ResetAll();
     s.initialized = false;
 }
 

@@ -38,7 +38,8 @@ struct EngineOptions {
 class Engine {
 public:
     static void Init(const EngineOptions& options = {});
-    // Destroys every scene and object, clears registries of assets and state: a fresh engine after Init.
+    // Shuts the subsystems down, destroys every scene and object, clears routines, tasks, invocations and
+    // assets, then runs every reset registered with StaticServices: a fresh engine after Init.
     static void Shutdown();
     static bool initialized();
 

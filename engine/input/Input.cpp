@@ -1,5 +1,6 @@
 #include "input/Input.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "core/Time.h"
 
 #include <algorithm>
@@ -208,5 +209,9 @@ Subsystem& Input::subsystem() {
 }
 
 void Input::Reset() { S() = State{}; }
+
+namespace {
+const bool kResetRegistered = StaticServices::Register("engine::Input", &Input::Reset);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 
@@ -29,6 +30,12 @@ State& S() {
     static State s;
     return s;
 }
+
+// The device, the screen size and the draw hooks back to the start.
+const bool kResetRegistered = StaticServices::Register("engine::Graphics", [] {
+    RenderTexture::SetActive(nullptr);
+    S() = State{};
+});
 
 class GraphicsSubsystem final : public Subsystem {
 public:

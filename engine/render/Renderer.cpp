@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Log.h"
+#include "core/StaticServices.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ std::vector<Renderer*>& Registry() {
 }
 
 long long gEnableSerial = 0;
+
+const bool kResetRegistered = StaticServices::Register("engine::SortingLayer", &SortingLayer::Reset);
 }  // namespace
 
 int SortingLayer::Add(std::string name) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/StaticServices.h"
 #include "render/Graphics.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ bool Screen::ParseSafeAreaInsets(std::string_view text, SafeAreaInsets& out) {
         out.right = values[3];
     }
     return true;
+}
+
+namespace {
+const bool kResetRegistered = StaticServices::Register("engine::Screen", &Screen::Reset);
 }
 
 void Screen::Reset() {

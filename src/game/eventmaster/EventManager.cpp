@@ -1,11 +1,20 @@
 #include "game/eventmaster/EventManager.h"
 
+#include "core/StaticServices.h"
+
 namespace Game {
 
 std::map<EventName, EventManager::Event>& EventManager::events() {
     static std::map<EventName, Event> table;
     return table;
 }
+
+namespace {
+const bool kResetRegistered =
+    engine::StaticServices::Register("Game::EventManager", [] { EventManager::Reset(); });
+}
+
+void EventManager::Reset() { events().clear(); }
 
 EventManager::Event& EventManager::GetEvent(EventName eventName) { return events()[eventName]; }
 

@@ -30,6 +30,8 @@ public:
     // callbacks of the same name from a handler changes only later raises. A handler's exception reaches
     // the caller.
     static void TriggerEvent(EventName eventName);
+    // Drops every registration (run by Engine::Shutdown).
+    static void Reset();
 
 private:
     static Event& GetEvent(EventName eventName);
