@@ -12,6 +12,7 @@
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/ItemSettings.h"
+#include "game/scenes/ToolPanelScenes.h"
 #include "physics/Physics2D.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
@@ -116,7 +117,10 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-void RegisterScenes() { Game::RegisterGamePlayScene(); }
+void RegisterScenes() {
+    Game::RegisterGamePlayScene();
+    Game::RegisterToolPanelScenes();
+}
 
 }  // namespace
 

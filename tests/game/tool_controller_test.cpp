@@ -33,6 +33,7 @@ void ExpectAtRest(Game::ToolController& tools, const std::vector<engine::Handle<
 TEST_F(ToolTest, ChoosingOpensThePanelAndArmingFreezesTheBoardAndStopsTheTouch) {
     auto board = Lay({{-3, 2}, {0, 3}, {3, 4}});
     BusLog bus({EventName::StopInterLoop, EventName::DeActiveItem});
+    currency().tool[1].Amount = 1;
     tools->ChangeCurrency(1);
     EXPECT_TRUE(tools->isChangeTool());
     EXPECT_EQ(currency().currencyType, CurrencyType::HAMMER);

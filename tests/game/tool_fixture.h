@@ -1,9 +1,11 @@
 #pragma once
-// The game scene with a board laid out by hand, for the tools: items placed on the floor of the container,
-// taps at world points, and a record of the bus events the tools raise and hear.
+// The game scene with a board laid out by hand, for the tools and their panels: items placed on the floor
+// of the container, taps at world points and on buttons, scripted ad objects, and a record of the bus events
+// the tools raise and hear.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +14,15 @@
 #include "game/controllers/ToolController.h"
 #include "game/datas/GameDataManager.h"
 #include "game/eventmaster/EventManager.h"
+#include "game/panels/ToolPanelController.h"
+#include "game/scenes/ToolPanelScenes.h"
 #include "gameplay_fixture.h"
+#include "kelbo/ads/FakeAds.h"
+#include "kelbo/ads/KelboAdManager.h"
 #include "physics/Rigidbody2D.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
+#include "ui/RectTransformUtility.h"
 
 namespace gameplay_test {
 
@@ -48,24 +57,52 @@ protected:
         GamePlayTest::SetUp();
         tools = gm->toolController.Get();
         ASSERT_NE(tools, nullptr);
-        engine::SceneManager::Register(Game::SceneConst::ToolPanel, [](engine::Scene&) {});
+        Game::RegisterToolPanelScenes();
+        InstallAds();
     }
 
-    // Chooses `type` with its button (one use in stock) and takes the panel's part.
+    // Scripted ad objects in place of the networks' (none ready until a test loads them).
+    void InstallAds() {
+        auto* ads = Kelbo::KelboAdManager::Instance();
+        rewarded = engine::GameObject::Create("FakeRewarded")->AddComponent<ads_test::FakeRewarded>();
+        inter = engine::GameObject::Create("FakeInter")->AddComponent<ads_test::FakeInter>();
+        collapsible = engine::GameObject::Create("FakeCollapsible")->AddComponent<ads_test::FakeBanner>();
+        banner = engine::GameObject::Create("FakeBanner")->AddComponent<ads_test::FakeBanner>();
+        rewarded->Init("rewarded-unit");
+        inter->Init("inter-unit");
+        collapsible->Init("collapsible-unit");
+        banner->Init("banner-unit");
+        ads->rewardedVideo = rewarded;
+        ads->interstitial = inter;
+        ads->collapsibleBanner = collapsible;
+        ads->banner = banner;
+    }
+
+    // Chooses `type` with its button, with one use in stock, and uses it from the panel.
     void Arm(Game::CurrencyType type) {
         currency().tool[static_cast<size_t>(type)].Amount = 1;
         tools->ChangeCurrency(static_cast<int>(type));
         UseFromPanel();
     }
-    // The panel's use: one use off the stock, UseTool, the touch back, the panel closed.
+    // Taps the open panel's use button and waits for the panel to close.
     void UseFromPanel() {
-        Frames(2);  // the panel opens
-        ASSERT_TRUE(FyxCommon::SceneManagerWrapper::IsSceneLoaded(Game::SceneConst::ToolPanel));
-        currency().GetCurrentTool().Amount -= 1;
-        Game::EventManager::TriggerEvent(Game::EventName::UseTool);
-        vars.isActivePopUp->Value(false);
-        FyxCommon::SceneManagerWrapper::Close(Game::SceneConst::ToolPanel);
+        Game::ToolPanelController* panel = OpenToolPanel();
+        ASSERT_NE(panel, nullptr);
+        Tap(*panel->useBtn);
+        Seconds(0.2f);
+    }
+    Game::ToolPanelController* OpenToolPanel() {
+        Frames(2);  // the panel's scene loads
+        return engine::FindObjectOfType<Game::ToolPanelController>();
+    }
+
+    void Tap(const engine::Component& ui) {
+        const auto& rect = dynamic_cast<const engine::RectTransform&>(ui.transform());
+        input.Tap(engine::RectTransformUtility::GetScreenRect(rect).center());
         Frames(2);
+    }
+    static bool Open(const std::string& scene) {
+        return FyxCommon::SceneManagerWrapper::IsSceneLoaded(scene);
     }
 
     Game::Currency& currency() const { return Game::GameDataManager::Instance()->LocalData().Currency(); }
@@ -96,6 +133,10 @@ protected:
     }
 
     Game::ToolController* tools = nullptr;
+    ads_test::FakeRewarded* rewarded = nullptr;
+    ads_test::FakeInter* inter = nullptr;
+    ads_test::FakeBanner* collapsible = nullptr;
+    ads_test::FakeBanner* banner = nullptr;
 };
 
 }  // namespace gameplay_test

@@ -1,0 +1,48 @@
+#pragma once
+// What the tool panel and the timed tool offer share: the card that shows one tool with its name, tip and
+// picture, and the closing of the panel's own scene, which runs once however many ways ask for it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Object.h"
+#include "core/Task.h"
+#include "game/datas/LocalData.h"
+#include "kelbo/tessary/Tessary.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace Game {
+
+class ToolCardPanel : public engine::Component {
+public:
+    static constexpr float kPictureAngle = 15;
+
+    // Set in the scene. The tips and pictures: entry tool - 1 for HAMMER, SWITCH and BOOM.
+    engine::Handle<engine::Text> toolName, tutText;
+    std::vector<std::string> st;
+    std::vector<std::shared_ptr<engine::Sprite>> toolSp;
+    engine::Handle<engine::Image> sp;
+    Kelbo::BoolReference isActivePopUpRef;
+
+    // "HAMMER", "SWITCH", "BOOM"; "NONE" for no tool.
+    static const char* ToolName(CurrencyType tool);
+    // Adds `number` uses to the stock of `tool`, whatever tool is chosen by then.
+    static void AddToolAmount(CurrencyType tool, int number);
+
+protected:
+    // Fills the card for one of the three tools; NONE (or a short table) leaves the tip and picture alone.
+    void ShowTool(CurrencyType tool);
+    // Closes `sceneName` the first time it is called; later calls return at once.
+    engine::Task<> CloseScene(const std::string& sceneName);
+
+private:
+    bool _closing = false;
+};
+
+}  // namespace Game

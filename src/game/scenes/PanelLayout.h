@@ -1,0 +1,53 @@
+#pragma once
+// The common layout of the panels opened over the game, as an editor would have made each of them: a canvas
+// above the heads-up display, a dim backdrop that takes every touch meant for the game behind it, and a
+// card at the centre with a title; plus the small builders of their contents (texts, pictures, buttons with
+// the click sound). Canvas units of the 720 x 1280 reference screen. Main thread, inside a scene build.
+#include <memory>
+#include <string>
+
+#include "core/Math.h"
+#include "render/Sprite.h"
+#include "ui/Text.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace Game::PanelLayout {
+
+inline constexpr int kCanvasOrder = 10;  // over the heads-up display
+inline constexpr int kTitleFontSize = 44;
+inline constexpr int kBodyFontSize = 28;
+inline const engine::Color kInk = engine::Color::FromRGBA8(120, 70, 90);
+inline const engine::Color kGreen = engine::Color::FromRGBA8(96, 196, 120);
+inline const engine::Color kOrange = engine::Color::FromRGBA8(250, 160, 70);
+inline const engine::Color kPink = engine::Color::FromRGBA8(240, 120, 150);
+inline const engine::Color kGrey = engine::Color::FromRGBA8(180, 170, 190);
+
+struct Panel {
+    engine::RectTransform* root;  // carries the canvas: the panel's controller goes here
+    engine::RectTransform* card;
+    engine::Text* title;
+};
+
+// A panel of `cardSize` with `title` along its top, in the scene being built.
+Panel Build(const std::string& name, engine::Vector2 cardSize, const std::string& title);
+
+// A child centred at `position` from its parent's centre.
+engine::RectTransform* UiObject(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                engine::Vector2 size);
+engine::Text* AddText(engine::RectTransform& rt, int size, engine::TextAnchor align, std::string text,
+                      engine::Color color = engine::Color::white());
+engine::Image* AddImage(engine::RectTransform& rt, std::shared_ptr<engine::Sprite> sprite,
+                        bool raycast = false);
+// A rounded button of `color` with `label` (its first child) and the click sound.
+engine::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size, const std::string& label, engine::Color color);
+// The round close button at the card's top right corner.
+engine::Button* AddCloseButton(engine::RectTransform& card);
+
+}  // namespace Game::PanelLayout
