@@ -46,6 +46,14 @@ protected:
         engine::Engine::Init(o);
         StartGame(firstSeconds);
     }
+
+    // Ends the round with an item that has watched the danger line long enough, lifted into it.
+    void FinishRound() {
+        Game::ItemBase* item = spawner->SpawnItem({-3, -5, 0}, 4, {}, true);
+        Seconds(2.5f);
+        item->transform().SetPosition({-3, Game::Layout::kDangerY, 0});
+        Frames(3);
+    }
 };
 
 }  // namespace gameplay_test

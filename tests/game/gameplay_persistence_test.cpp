@@ -157,14 +157,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    // Ends the round with an item that has watched the danger line long enough.
-    void FinishRound() {
-        auto* item = spawner->SpawnItem({-3, -5, 0}, 4, {}, true);
-        Seconds(2.5f);
-        item->transform().SetPosition({-3, Game::Layout::kDangerY, 0});
-        Frames(3);
-        ASSERT_TRUE(vars.isFinishGame->Value());
-    }
 };
 
 TEST_F(GamePlaySaveTest, AnItemATookDestroyedIsNoLongerOnTheBoard) {
@@ -187,6 +179,7 @@ TEST_F(GamePlaySaveTest, AnItemATookDestroyedIsNoLongerOnTheBoard) {
 TEST_F(GamePlaySaveTest, AFinishedRoundIsRecordedOnceAndTheNextStartsFromZero) {
     data->UpdateScore(500);
     FinishRound();
+    ASSERT_TRUE(vars.isFinishGame->Value());
     EXPECT_EQ(BestScores(), std::vector<int>{500});
     EXPECT_EQ(data->scoreText->text(), "500") << "the final score stays on the screen";
     engine::Application::Quit();  // closed before replay

@@ -221,13 +221,6 @@ protected:
                 ++held;
         return held;
     }
-    // Ends the round with an item that has watched the danger line long enough.
-    void FinishRound() {
-        auto* item = spawner->SpawnItem({-3, -5, 0}, 4, {}, true);
-        Seconds(2.5f);
-        Cross(*item);
-        Frames(3);
-    }
 };
 
 TEST_F(GamePlayEdgeTest, AReplayEndsADropInFlight) {
