@@ -11,6 +11,7 @@
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/InitScene.h"
 #include "game/scenes/ItemSettings.h"
 #include "game/scenes/ToolPanelScenes.h"
 #include "physics/Physics2D.h"
@@ -43,7 +44,7 @@ const char* kUsage =
     "  --frames N           run N frames, then quit cleanly\n"
     "  --seed N             seed of the random source (default: from the clock)\n"
     "  --save-dir DIR       folder of save files and logs (default: the per-user data folder)\n"
-    "  --scene NAME         start in scene NAME instead of the first scene\n"
+    "  --scene NAME         start in scene NAME instead of the first scene (\"Init\")\n"
     "  --list-scenes        print the registered scenes and exit\n"
     "  --screenshot FILE    write the last frame as a PNG\n"
     "  --geometry WxH       logical screen size in pixels (default: 720x1280)\n"
@@ -118,6 +119,7 @@ Options Parse(int argc, char** argv) {
 }
 
 void RegisterScenes() {
+    Game::RegisterInitScene();
     Game::RegisterGamePlayScene();
     Game::RegisterToolPanelScenes();
 }
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
         for (auto& name : engine::SceneManager::registeredScenes()) std::printf("%s\n", name.c_str());
         return 0;
     }
-    std::string first = o.scene.empty() ? Game::SceneConst::GamePlayScene : o.scene;
+    std::string first = o.scene.empty() ? Game::SceneConst::InitScene : o.scene;
     if (!engine::SceneManager::IsRegistered(first)) Fail("no scene named " + first + " (see --list-scenes)");
 
     // One copy of the game per data folder: a second one would tear the first one's saves.

@@ -31,6 +31,7 @@ using engine::GameObject;
 template <class T>
 T* AddAd(Kelbo::TAdvertiser& entry, const char* name, const GameVariables& vars) {
     T* ad = GameObject::Create(name, &entry.transform())->AddComponent<T>();
+    ad->adDisabled = Kelbo::BoolReference(vars.adDisabled);
     ad->eventLoadResult = vars.adLoadResult;
     ad->eventShowResult = vars.adShowResult;
     ad->eventPaidResult = vars.adPaidResult;

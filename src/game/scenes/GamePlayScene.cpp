@@ -17,7 +17,6 @@
 #include "game/datas/DataController.h"
 #include "game/items/ItemBase.h"
 #include "game/panels/UiController.h"
-#include "game/scenes/AdManagerTree.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GameVariables.h"
 #include "game/scenes/HudBuilder.h"
@@ -25,8 +24,8 @@
 #include "game/scenes/ItemAssets.h"
 #include "game/scenes/MascotArt.h"
 #include "game/scenes/MascotTemplates.h"
+#include "game/scenes/PersistentServices.h"
 #include "game/scenes/ToolObjects.h"
-#include "kelbo/saveload/SaveLoadManager.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Physics2D.h"
 #include "render/Camera.h"
@@ -157,11 +156,7 @@ void BuildGamePlay() {
     }
     AudioAssets::Register();
 
-    EnsureAdManager();
-    auto* loader = GameObject::Create("SaveLoadManager")->AddComponent<Kelbo::SaveLoadManager>();
-    loader->variablesSettings = vars.variablesSettings;
-    loader->collectionsSettings = vars.collectionsSettings;
-    loader->eventDataLoaded = vars.dataLoaded;
+    EnsurePersistentServices();
 
     engine::Camera* camera = BuildCamera();
     Container container = BuildContainer();

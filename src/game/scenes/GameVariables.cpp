@@ -67,6 +67,8 @@ GameVariables GameVariables::Get() {
     v.score = Asset<Kelbo::IntVariable>("score");
     v.maxItem = Asset<Kelbo::IntVariable>("maxItem");
     v.power = Asset<Kelbo::StringVariable>("power");
+    v.sessionCount = Persisted<Kelbo::IntVariable>("sessionCount");
+    v.adDisabled = Asset<Kelbo::BoolVariable>("adDisabled");
     v.toolOfferCountdown = Authored<Kelbo::FloatVariable>("toolOfferCountdown", ToolOfferCountdownDefault);
     v.roundStart = Asset<Kelbo::GameEvent>("roundStart");
     v.roundFinish = Asset<Kelbo::GameEvent>("roundFinish");
@@ -77,7 +79,7 @@ GameVariables GameVariables::Get() {
     v.adRewardResult = Asset<Kelbo::AdResultGameEvent>("eventReceivedRewardResult");
     v.bannerSize = Asset<Kelbo::Vector2Variable>("bannerSize");
     v.variablesSettings = Asset<Kelbo::VariablesSettings>("VariablesSettings");
-    v.variablesSettings->Variables = {v.currentRound, v.round};
+    v.variablesSettings->Variables = {v.currentRound, v.round, v.sessionCount};
     v.collectionsSettings = Asset<Kelbo::CollectionsSettings>("CollectionsSettings");
     return v;
 }

@@ -19,6 +19,10 @@ struct GameVariables {
     Kelbo::IntVariable* score;
     Kelbo::IntVariable* maxItem;
     Kelbo::StringVariable* power;
+    // Sessions started so far, counted when the saved data is loaded; persists.
+    Kelbo::IntVariable* sessionCount;
+    // No ad is loaded or shown while true (false unless set).
+    Kelbo::BoolVariable* adDisabled;
     // Seconds of play before the timed tool offer; authored from assets/remote_config.json, tuned remotely.
     Kelbo::FloatVariable* toolOfferCountdown;
     Kelbo::GameEvent* roundStart;

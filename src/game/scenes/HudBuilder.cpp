@@ -14,6 +14,7 @@
 #include "game/scenes/HudArt.h"
 #include "game/scenes/MascotTemplates.h"
 #include "game/scenes/ToolArt.h"
+#include "game/scenes/UiBuilder.h"
 #include "render/Draw.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
@@ -42,42 +43,14 @@ constexpr int kParticleOrder = 21;
 constexpr float kToolRowHeight = 95;
 constexpr float kMenuFromRight = 215;  // the menu button's centre from the right edge
 
-RectTransform* UiObject(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(&go->transform());
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
 RectTransform* Centred(RectTransform* rt) {
     rt->SetPivot({0.5f, 0.5f});
     return rt;
 }
 
-engine::Text* AddText(RectTransform& rt, int size, engine::TextAnchor align) {
-    auto* text = rt.gameObject().AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetAlignment(align);
-    text->SetColor(Color::white());
-    text->SetOutline(kInk, HudLayout::kTextOutline);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::Image* AddImage(RectTransform& rt, std::shared_ptr<engine::Sprite> sprite, bool raycast = false) {
-    auto* image = rt.gameObject().AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
 // A button with its picture and the click sound.
 engine::Button* AddButton(RectTransform& rt, std::shared_ptr<engine::Sprite> sprite) {
-    AddImage(rt, std::move(sprite), true);
+    Ui::AddImage(rt, std::move(sprite), true);
     auto* button = rt.gameObject().AddComponent<engine::Button>();
     rt.gameObject().AddComponent<ButtonCustom>()->button = button;
     return button;
@@ -98,7 +71,7 @@ struct TopStrip {
 };
 
 TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
-    auto* menuRt = Centred(UiObject("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
+    auto* menuRt = Centred(Ui::Object("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
     engine::Button* menu = AddButton(*menuRt, art.menuButton);
     menuRt->SetLocalScale({76.0f / 88.0f, 76.0f / 88.0f, 1});
     auto* attention = menuRt->gameObject().AddComponent<AnimScaleLoopBtn>();
@@ -109,17 +82,17 @@ TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
     attention->startScale = menuRt->localScale();
 
     // The score in the top left corner; the menu button, "NEXT" and the preview along the top right.
-    auto* scoreLabel = UiObject("ScoreLabel", root, {0, 1}, {20, -4}, {200, 26});
-    AddText(*scoreLabel, 20, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
-    auto* scoreRt = UiObject("Score", root, {0, 1}, {16, -26}, {HudLayout::kScoreWidth, 64});
-    engine::Text* score = AddText(*scoreRt, HudLayout::kScoreFontSize, engine::TextAnchor::MiddleLeft);
+    auto* scoreLabel = Ui::Object("ScoreLabel", root, {0, 1}, {20, -4}, {200, 26});
+    Ui::AddText(*scoreLabel, 20, engine::TextAnchor::MiddleLeft)->SetText("SCORE");
+    auto* scoreRt = Ui::Object("Score", root, {0, 1}, {16, -26}, {HudLayout::kScoreWidth, 64});
+    engine::Text* score = Ui::AddText(*scoreRt, HudLayout::kScoreFontSize, engine::TextAnchor::MiddleLeft);
     score->SetText("0");
 
-    auto* nextLabel = UiObject("NextLabel", root, {1, 1}, {-100, -30}, {80, 32});
-    AddText(*nextLabel, 22, engine::TextAnchor::MiddleRight)->SetText("NEXT");
-    auto* nextRt = Centred(UiObject("NextItem", root, {1, 1}, {-54, -46}, {90, 90}));
+    auto* nextLabel = Ui::Object("NextLabel", root, {1, 1}, {-100, -30}, {80, 32});
+    Ui::AddText(*nextLabel, 22, engine::TextAnchor::MiddleRight)->SetText("NEXT");
+    auto* nextRt = Centred(Ui::Object("NextItem", root, {1, 1}, {-54, -46}, {90, 90}));
     nextRt->SetLocalScale({HudLayout::kPreviewScale, HudLayout::kPreviewScale, 1});
-    auto* next = AddImage(*nextRt, nullptr);
+    auto* next = Ui::AddImage(*nextRt, nullptr);
     return {score, next, menu};
 }
 
@@ -142,15 +115,15 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     menu.menu = AddScaleAnimation(*layer, 0.2f, engine::Ease::OutQuad);
 
     // Touching anywhere around the card folds the menu again.
-    auto* backdrop = UiObject("Backdrop", layerRt, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* backdrop = Ui::Object("Backdrop", layerRt, {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->SetAnchorMin({0, 0});
     backdrop->SetAnchorMax({1, 1});
-    AddImage(*backdrop, art.backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.35f));
+    Ui::AddImage(*backdrop, art.backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.35f));
     menu.close = backdrop->gameObject().AddComponent<engine::Button>();
     backdrop->gameObject().AddComponent<ButtonCustom>()->button = menu.close;
 
-    auto* card = UiObject("Card", layerRt, {1, 1}, {-16, -96}, {300, 380});
-    AddImage(*card, art.menuPanel, true);  // taps on the card stay on the card
+    auto* card = Ui::Object("Card", layerRt, {1, 1}, {-16, -96}, {300, 380});
+    Ui::AddImage(*card, art.menuPanel, true);  // taps on the card stay on the card
     struct Entry {
         const char* name;
         const char* label;
@@ -162,13 +135,13 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
         {"MergeTutEntry", "How to merge", art.mergeTut},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* row = Centred(
-            UiObject(entries[i].name, card, {0, 1}, {150, -66 - 118.0f * static_cast<float>(i)}, {276, 104}));
-        auto* icon = Centred(UiObject("Icon", row, {0, 0.5f}, {52, 0}, {96, 96}));
+        auto* row = Centred(Ui::Object(entries[i].name, card, {0, 1},
+                                       {150, -66 - 118.0f * static_cast<float>(i)}, {276, 104}));
+        auto* icon = Centred(Ui::Object("Icon", row, {0, 0.5f}, {52, 0}, {96, 96}));
         menu.buttons[static_cast<size_t>(i)] = AddButton(*icon, entries[i].icon);
-        auto* label = UiObject("Label", row, {0, 0.5f}, {110, 0}, {170, 60});
+        auto* label = Ui::Object("Label", row, {0, 0.5f}, {110, 0}, {170, 60});
         label->SetPivot({0, 0.5f});
-        AddText(*label, 26, engine::TextAnchor::MiddleLeft)->SetText(entries[i].label);
+        Ui::AddText(*label, 26, engine::TextAnchor::MiddleLeft)->SetText(entries[i].label);
         menu.entries[static_cast<size_t>(i)] =
             AddScaleAnimation(row->gameObject(), 0.18f, engine::Ease::OutBack);
     }
@@ -183,7 +156,7 @@ struct Tools {
 
 Tools BuildTools(Transform* root, const HudArt& art) {
     // Placed by the display over a world point under the container; its pivot is its bottom centre.
-    auto* bar = UiObject("BotItem", root, {0.5f, 0.5f}, {0, 0}, {420, 2 * kToolRowHeight});
+    auto* bar = Ui::Object("BotItem", root, {0.5f, 0.5f}, {0, 0}, {420, 2 * kToolRowHeight});
     bar->SetPivot({0.5f, 0});
     Tools tools{bar, {}, {}};
     const char* names[3] = {"HammerTool", "SwitchTool", "BoomTool"};
@@ -193,19 +166,20 @@ Tools BuildTools(Transform* root, const HudArt& art) {
     for (int i = 0; i < 3; ++i) {
         const size_t k = static_cast<size_t>(i);
         // Shown at the tool controller's rest scale; the chosen one grows.
-        auto* rt = Centred(UiObject(names[i], bar, {0.5f, 0},
-                                    {-140.0f + 140.0f * static_cast<float>(i), kToolRowHeight}, {160, 160}));
+        auto* rt =
+            Centred(Ui::Object(names[i], bar, {0.5f, 0},
+                               {-140.0f + 140.0f * static_cast<float>(i), kToolRowHeight}, {160, 160}));
         rt->SetLocalScale({restScales[k], restScales[k], 1});
-        auto* selected = Centred(UiObject("Selected", rt, {0.5f, 0.5f}, {0, 0}, {180, 180}));
-        AddImage(*selected, art.selectedRing);
+        auto* selected = Centred(Ui::Object("Selected", rt, {0.5f, 0.5f}, {0, 0}, {180, 180}));
+        Ui::AddImage(*selected, art.selectedRing);
         selected->gameObject().SetActive(false);
         tools.buttons[k] = AddButton(*rt, art.toolButton);
-        auto* icon = Centred(UiObject("Icon", rt, {0.5f, 0.5f}, {0, 0}, {132, 132}));
-        AddImage(*icon, toolArt.icons[k]);
-        auto* badge = Centred(UiObject("Badge", rt, {1, 1}, {-14, -14}, {64, 64}));
-        AddImage(*badge, art.badge);
-        auto* amount = Centred(UiObject("Amount", badge, {0.5f, 0.5f}, {0, 0}, {64, 64}));
-        tools.amounts[k] = AddText(*amount, 34, engine::TextAnchor::MiddleCenter);
+        auto* icon = Centred(Ui::Object("Icon", rt, {0.5f, 0.5f}, {0, 0}, {132, 132}));
+        Ui::AddImage(*icon, toolArt.icons[k]);
+        auto* badge = Centred(Ui::Object("Badge", rt, {1, 1}, {-14, -14}, {64, 64}));
+        Ui::AddImage(*badge, art.badge);
+        auto* amount = Centred(Ui::Object("Amount", badge, {0.5f, 0.5f}, {0, 0}, {64, 64}));
+        tools.amounts[k] = Ui::AddText(*amount, 34, engine::TextAnchor::MiddleCenter);
         tools.amounts[k]->SetText("0");
     }
     return tools;
