@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Random.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "render/Draw.h"
@@ -13,7 +14,14 @@
 namespace engine {
 
 namespace {
-uint32_t gSeeds = 0x9e3779b9u;
+// Each system's seed comes from the run's seed and the number of systems seeded since it was set.
+uint32_t NextParticleSeed() {
+    static uint32_t generation = 0;
+    static uint64_t count = 0;
+    if (generation != Random::seedGeneration()) generation = Random::seedGeneration(), count = 0;
+    constexpr uint64_t kParticleStreams = 1ull << 40;
+    return Random::DeriveSeed(kParticleStreams + ++count) | 1u;
+}
 
 std::shared_ptr<Texture> SoftDot() {
     static std::shared_ptr<Texture2D> dot = [] {
@@ -30,7 +38,7 @@ std::shared_ptr<Texture> SoftDot() {
 
 // Own small generator: effects must not take draws from the game's random source.
 float ParticleSystem::Rand() {
-    if (seed_ == 0) seed_ = (gSeeds += 0x6d2b79f5u) | 1u;
+    if (seed_ == 0) seed_ = NextParticleSeed();
     seed_ ^= seed_ << 13;
     seed_ ^= seed_ >> 17;
     seed_ ^= seed_ << 5;
@@ -200,7 +208,7 @@ void ParticleSystem::RunStopAction() {
             for (Component* c : handlers) {
                 Handle<Component> alive(c);
                 if (!alive) continue;
-                Engine::Guard(c, "OnParticleSystemStopped", [c] {
+                Lifecycle::Guard(c, "OnParticleSystemStopped", [c] {
                     dynamic_cast<ParticleSystemStoppedHandler*>(c)->OnParticleSystemStopped();
                 });
             }

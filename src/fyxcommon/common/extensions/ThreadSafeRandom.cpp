@@ -1,8 +1,9 @@
 #include "fyxcommon/common/extensions/ThreadSafeRandom.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
+
+#include "core/Random.h"
 
 namespace FyxCommon {
 
@@ -16,12 +17,13 @@ int32_t ThisThreadNumber() {
 
 ThreadSafeRandom::Generator& ThreadSafeRandom::ThisThreadsRandom() {
     thread_local std::unique_ptr<Generator> _local;
-    if (!_local) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-        _local = std::make_unique<Generator>(
-            Seed(static_cast<int32_t>(static_cast<uint32_t>(ms)), ThisThreadNumber()));
+    thread_local uint32_t _generation = 0;
+    // Made again whenever the engine's source was seeded since: the run's seed stands for the tick count.
+    if (!_local || _generation != engine::Random::seedGeneration()) {
+        _generation = engine::Random::seedGeneration();
+        constexpr uint64_t kThreadStreams = 2ull << 40;
+        const auto tick = static_cast<int32_t>(engine::Random::DeriveSeed(kThreadStreams));
+        _local = std::make_unique<Generator>(Seed(tick, ThisThreadNumber()));
     }
     return *_local;
 }

@@ -22,7 +22,8 @@ public:
         std::mt19937 engine_;
     };
 
-    // This thread's generator, made on its first use with Seed(milliseconds since start-up, thread number).
+    // This thread's generator, made on its first use after each seeding of engine::Random with
+    // Seed(a number derived from the run's seed, thread number).
     static Generator& ThisThreadsRandom();
     // (tickCount × 31) + threadId in wrapping 32-bit arithmetic.
     static int32_t Seed(int32_t tickCount, int32_t threadId) {
