@@ -12,6 +12,7 @@ std::unique_ptr<AudioDevice>& Device() {
 
 class AudioSubsystem final : public Subsystem {
 public:
+    AudioSubsystem() : Subsystem(FrameStep::AudioGains) {}
     void Animate() override { AudioSource::UpdateGains(); }
     void Shutdown() override { Audio::Reset(); }
 };

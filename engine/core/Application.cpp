@@ -80,10 +80,10 @@ bool Application::OpenURL(const std::string& url) {
 
 void Application::NotifyPause(bool isPausedNow) {
     paused_ = isPausedNow;
-    Engine::ForEachEnabled(
+    Lifecycle::ForEachEnabled(
         [](Component& c, void* p) {
             bool v = *static_cast<bool*>(p);
-            Engine::Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(v); });
+            Lifecycle::Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(v); });
         },
         &isPausedNow);
     paused.Invoke(isPausedNow);

@@ -36,12 +36,12 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enableSent_) {
         enableSent_ = true;
-        Engine::ComponentEnabled(this);
-        Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
+        Lifecycle::ComponentEnabled(this);
+        Lifecycle::Guard(this, "OnEnable", [this] { OnEnable(); });
     } else if (!enabled && enableSent_) {
         enableSent_ = false;
-        Engine::ComponentDisabled(this);
-        Engine::Guard(this, "OnDisable", [this] { OnDisable(); });
+        Lifecycle::ComponentDisabled(this);
+        Lifecycle::Guard(this, "OnDisable", [this] { OnDisable(); });
     }
 }
 
@@ -105,7 +105,7 @@ void RunDueInvokes() {
             list[i].action = nullptr;
         else
             list[i].due += list[i].interval;
-        Engine::Guard(host, "Invoke", action);
+        Lifecycle::Guard(host, "Invoke", action);
     }
     std::erase_if(list, [](const InvokeEntry& e) { return !e.action || !e.host.Get(); });
 }

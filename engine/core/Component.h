@@ -80,7 +80,7 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

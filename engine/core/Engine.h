@@ -1,32 +1,42 @@
 #pragma once
-// The frame loop. Once per frame, on the main thread:
-//  1. platform events (input, focus → pause, quit); main-thread queue drained; scene operations advanced
-//  2. Start of every component enabled since the last frame
-//  3. fixed steps (1/60 s of scaled time, at most 5): FixedUpdate, then each subsystem's FixedStep
-//     (physics steps and dispatches its contacts)
-//  4. Update; routines resumed; tasks resumed; subsystems' Animate (tweens); delayed invocations
-//  5. LateUpdate
-//  6. destruction requested during the frame (OnDisable, OnDestroy, children first)
-//  7. subsystems' Render; end-of-frame waits resumed
+// The frame loop. Once per frame, on the main thread, the steps of core/FrameSchedule.h in this order
+// (* a module's slot: its hook runs there whenever the module was installed):
+// frame-schedule-begin
+//  1. events: Platform*, Input*, UiEvents*, SdkPump*, MainThreadQueue, Clocks, SceneOperations, Start
+//  2. fixed step (repeated per 1/60 s of game time, at most 5): FixedUpdate, Physics*
+//  3. update: Update, Routines, Tasks
+//  4. animate: Tweens*, ColliderClicks*, Invokes, AudioGains*
+//  5. late update: LateUpdate
+//  6. destroy: Destruction
+//  7. render: Render*
+//  8. end of frame: EndOfFrameWaits, Quit
+// frame-schedule-end
+// While frozen only Platform, Input, SdkPump, MainThreadQueue and Render run.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/FrameSchedule.h"
+#include "core/Lifecycle.h"
+
 namespace engine {
 
-class Object;
-class Component;
-
-// A module plugged into the frame loop (physics, tweens, rendering, input, audio, SDK overlays).
-// Subsystems are called in the order installed. Not owned by the engine.
+// A module plugged into the frame loop at one step of the frame schedule (input, UI, physics, tweens,
+// audio, rendering, the SDK stand-ins' pump). The engine calls the hook of that step's phase: PollEvents
+// for an events step, FixedStep, Animate or Render. Not owned by the engine; one module per step.
 class Subsystem {
 public:
+    explicit Subsystem(FrameStep step) : step_(step) {}
     virtual ~Subsystem() = default;
+    FrameStep frameStep() const { return step_; }
     virtual void PollEvents() {}
     virtual void FixedStep(float /*dt*/) {}
     virtual void Animate() {}
     virtual void Render() {}
     virtual void Shutdown() {}
+
+private:
+    FrameStep step_;
 };
 
 struct EngineOptions {
@@ -43,6 +53,8 @@ public:
     static void Shutdown();
     static bool initialized();
 
+    // Puts `subsystem` at its step of the frame schedule. A second module at a taken step is refused
+    // with an error line; adding the same one again does nothing.
     static void AddSubsystem(Subsystem* subsystem);
     static void RemoveSubsystem(Subsystem* subsystem);
 
@@ -57,46 +69,15 @@ public:
     static void SetFrozen(bool frozen);
     static bool frozen();
 
-    // Object bookkeeping used by Object / GameObject / Component.
-    static void RequestDestroy(Object* obj, float delay);
-    static void DestroyNow(Object* obj);
-    static void ComponentEnabled(Component* c);
-    static void ComponentDisabled(Component* c);
-    // Lifecycle calls made while a template or scene is being built wait for the end of the build.
-    static void BeginBuild();
-    static void EndBuild();
-    static bool building();
-    static void QueueAwake(Component* c);
-
-    // Calls a component hook, logging an exception with the object's name.
-    template <class F>
-    static void Guard(Component* c, const char* hook, F&& f);
-    static void ReportException(Component* c, const char* hook, const char* what);
-
-    // Every component that has had OnEnable and not OnDisable, in enabling order.
-    static void ForEachEnabled(void (*fn)(Component&, void*), void* ctx);
+    // Test side: called with every step as it runs (module steps only while their module is installed).
+    // Null to stop.
+    static void SetStepObserver(void (*observer)(FrameStep));
 
 private:
-    template <class Hook>
-    static void ForEachStarted(const char* name, Hook hook);
-    static void RunPendingStarts();
-    static void ProcessDestruction();
-    static void CompactEnabled();
+    static void RunStep(FrameStep step, float dt);
+    static void RunFixedSteps();
 };
 
 }  // namespace engine
 
 #include "core/Component.h"
-
-namespace engine {
-template <class F>
-void Engine::Guard(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ReportException(c, hook, e.what());
-    } catch (...) {
-        ReportException(c, hook, "unknown exception");
-    }
-}
-}  // namespace engine

@@ -50,18 +50,18 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     if (!activeInHierarchy_) return;
-    if (Engine::building()) {
-        Engine::QueueAwake(raw);
+    if (Lifecycle::building()) {
+        Lifecycle::QueueAwake(raw);
         return;
     }
     Handle<Component> alive(raw);
     raw->awoken_ = true;
-    Engine::Guard(raw, "Awake", [raw] { raw->Awake(); });
+    Lifecycle::Guard(raw, "Awake", [raw] { raw->Awake(); });
     if (!alive.Get()) return;  // Awake destroyed its own object
     if (raw->enabled_ && activeInHierarchy_ && !raw->enableSent_) {
         raw->enableSent_ = true;
-        Engine::ComponentEnabled(raw);
-        Engine::Guard(raw, "OnEnable", [raw] { raw->OnEnable(); });
+        Lifecycle::ComponentEnabled(raw);
+        Lifecycle::Guard(raw, "OnEnable", [raw] { raw->OnEnable(); });
     }
 }
 
@@ -90,19 +90,19 @@ void GameObject::PropagateActive(bool parentActive) {
             Component* c = components_[i].get();
             if (c->isTransform_) continue;
             if (!c->awoken_) {
-                if (Engine::building()) {
-                    Engine::QueueAwake(c);
+                if (Lifecycle::building()) {
+                    Lifecycle::QueueAwake(c);
                     continue;
                 }
                 Handle<Component> alive(c);
                 c->awoken_ = true;
-                Engine::Guard(c, "Awake", [c] { c->Awake(); });
+                Lifecycle::Guard(c, "Awake", [c] { c->Awake(); });
                 if (!alive.Get()) continue;
             }
             if (c->enabled_ && !c->enableSent_ && activeInHierarchy_) {
                 c->enableSent_ = true;
-                Engine::ComponentEnabled(c);
-                Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
+                Lifecycle::ComponentEnabled(c);
+                Lifecycle::Guard(c, "OnEnable", [c] { c->OnEnable(); });
             }
         }
     } else {
@@ -111,8 +111,8 @@ void GameObject::PropagateActive(bool parentActive) {
             Component* c = components_[i].get();
             if (!c->enableSent_) continue;
             c->enableSent_ = false;
-            Engine::ComponentDisabled(c);
-            Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
+            Lifecycle::ComponentDisabled(c);
+            Lifecycle::Guard(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
     for (size_t i = 0; self.Get() && i < transform_->children_.size(); ++i)

@@ -74,7 +74,7 @@ public:
 
 private:
     friend class Transform;
-    friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
     explicit GameObject(std::string name);

@@ -51,12 +51,12 @@ size_t ObjectRegistry::liveCount() { return gLive; }
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;
-    Engine::RequestDestroy(obj, delay);
+    Lifecycle::RequestDestroy(obj, delay);
 }
 
 void Object::DestroyImmediate(Object* obj) {
     if (!obj) return;
-    Engine::DestroyNow(obj);
+    Lifecycle::DestroyNow(obj);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ protected:
 
 private:
     friend class ObjectRegistry;
-    friend class Engine;
+    friend class Lifecycle;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
     std::string name_;

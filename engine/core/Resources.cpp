@@ -48,20 +48,20 @@ std::string Resources::BaseName(const std::string& path) {
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    Engine::BeginBuild();
+    Lifecycle::BeginBuild();
     GameObject* go = GameObject::Create(prefab.name + "(Clone)", parent);
     if (prefab.build) prefab.build(*go);  // the template's own local placement stays
-    Engine::EndBuild();
+    Lifecycle::EndBuild();
     return go;
 }
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-    Engine::BeginBuild();
+    Lifecycle::BeginBuild();
     GameObject* go = GameObject::Create(prefab.name + "(Clone)", parent);
     if (prefab.build) prefab.build(*go);
     go->transform().SetPosition(position);
     go->transform().SetRotation(rotation);
-    Engine::EndBuild();
+    Lifecycle::EndBuild();
     return go;
 }
 

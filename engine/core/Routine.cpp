@@ -115,7 +115,7 @@ void RoutineScheduler::Resume(bool endOfFrame) {
         }
         if (!e.h.promise().wait.Ready(frame, scaled, real, endOfFrame)) continue;
         Component* host = e.host.Get();
-        Engine::Guard(host, "routine", [&] { Step(i); });
+        Lifecycle::Guard(host, "routine", [&] { Step(i); });
     }
     Compact();
 }

@@ -72,14 +72,14 @@ Scene* SceneManager::Build(const std::string& name) {
     if (it == s.builders.end()) return nullptr;
     Scene* scene = CreateScene(name);
     s.building.push_back(scene);
-    Engine::BeginBuild();
+    Lifecycle::BeginBuild();
     try {
         it->second(*scene);
     } catch (const std::exception& e) {
         Log::Error("building scene " + name + " failed: " + e.what());
     }
     s.building.pop_back();
-    Engine::EndBuild();
+    Lifecycle::EndBuild();
     return scene;
 }
 
@@ -160,7 +160,7 @@ void SceneManager::AdvanceOperations() {
 void SceneManager::UnloadNow(Scene* scene) {
     auto& s = S();
     auto roots = scene->GetRootGameObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) Engine::DestroyNow(*it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) Lifecycle::DestroyNow(*it);
     scene->loaded_ = false;
     std::string name = scene->name_;
     std::erase_if(s.scenes, [scene](auto& p) { return p.get() == scene; });
@@ -247,7 +247,7 @@ void SceneManager::Reset() {
     while (!s.scenes.empty()) UnloadNow(s.scenes.back().get());
     if (s.persistent) {
         auto roots = s.persistent->GetRootGameObjects();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) Engine::DestroyNow(*it);
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) Lifecycle::DestroyNow(*it);
         s.persistent.reset();
     }
     s.builders.clear();

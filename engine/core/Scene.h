@@ -27,7 +27,7 @@ private:
     friend class SceneManager;
     friend class GameObject;
     friend class Transform;
-    friend class Engine;
+    friend class Lifecycle;
     std::string name_;
     int handle_ = 0;
     bool loaded_ = false;

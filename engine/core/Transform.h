@@ -65,7 +65,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
     std::unique_ptr<GameObject> Detach(GameObject* child);
 

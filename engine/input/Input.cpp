@@ -125,6 +125,7 @@ void Queue(Event e) { S().queue.push_back(e); }
 
 class InputSubsystem final : public Subsystem {
 public:
+    InputSubsystem() : Subsystem(FrameStep::Input) {}
     void PollEvents() override { Input::NewFrame(); }
     void Shutdown() override { Input::Reset(); }
 };

@@ -38,7 +38,7 @@ void ColliderPointer::Animate() {
     for (const auto& comp : pressed->gameObject().components()) receivers.emplace_back(comp.get());
     for (const auto& h : receivers)
         if (Component* c = h.Get(); c && c->isActiveAndEnabled())
-            Engine::Guard(c, "OnMouseUpAsButton", [c] { c->OnMouseUpAsButton(); });
+            Lifecycle::Guard(c, "OnMouseUpAsButton", [c] { c->OnMouseUpAsButton(); });
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // collider and comes up over the same collider, the enabled components of that collider's object get
 // OnMouseUpAsButton. The collider under the pointer is found through the main camera: of the colliders
 // at that world point (triggers too) the one nearest the camera (lowest z), the first made among equals.
-// UI elements do not block it. Installed with Physics2D::Install; runs after Update. Main thread only.
+// UI elements do not block it. Installed with Physics2D::Install; runs at the ColliderClicks step of the
+// frame. Main thread only.
 #include "core/Engine.h"
 #include "core/Math.h"
 #include "core/Object.h"
@@ -19,7 +20,7 @@ public:
     void Shutdown() override { pressed_.Reset(); }
 
 private:
-    ColliderPointer() = default;
+    ColliderPointer() : Subsystem(FrameStep::ColliderClicks) {}
     static Collider2D* ColliderAt(Vector3 screen);
     Handle<Collider2D> pressed_;
 };

@@ -97,10 +97,10 @@ void ContactBuffer::Deliver(const Event& e, bool toA) {
 void ContactBuffer::Call(Component& receiver, const Event& e, bool toA, Collider2D& self, Collider2D& other) {
     switch (e.kind) {
         case Kind::TriggerEnter:
-            Engine::Guard(&receiver, "OnTriggerEnter2D", [&] { receiver.OnTriggerEnter2D(other); });
+            Lifecycle::Guard(&receiver, "OnTriggerEnter2D", [&] { receiver.OnTriggerEnter2D(other); });
             return;
         case Kind::TriggerExit:
-            Engine::Guard(&receiver, "OnTriggerExit2D", [&] { receiver.OnTriggerExit2D(other); });
+            Lifecycle::Guard(&receiver, "OnTriggerExit2D", [&] { receiver.OnTriggerExit2D(other); });
             return;
         case Kind::CollisionEnter:
         case Kind::CollisionExit:
@@ -119,9 +119,9 @@ void ContactBuffer::Call(Component& receiver, const Event& e, bool toA, Collider
     c.contactCount = e.pointCount;
     c.relativeVelocity = toA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
     if (e.kind == Kind::CollisionEnter)
-        Engine::Guard(&receiver, "OnCollisionEnter2D", [&] { receiver.OnCollisionEnter2D(c); });
+        Lifecycle::Guard(&receiver, "OnCollisionEnter2D", [&] { receiver.OnCollisionEnter2D(c); });
     else
-        Engine::Guard(&receiver, "OnCollisionExit2D", [&] { receiver.OnCollisionExit2D(c); });
+        Lifecycle::Guard(&receiver, "OnCollisionExit2D", [&] { receiver.OnCollisionExit2D(c); });
 }
 
 }  // namespace engine

@@ -55,7 +55,7 @@ public:
     static Object* Unpack(uintptr_t packed);
 
 private:
-    PhysicsWorld() = default;
+    PhysicsWorld() : Subsystem(FrameStep::Physics) {}
     template <class T>
     static void SwapRemove(std::vector<T*>& list, T& item);
     void ReconcileBody(Rigidbody2D& body);

@@ -39,6 +39,7 @@ const bool kResetRegistered = StaticServices::Register("engine::Graphics", [] {
 
 class GraphicsSubsystem final : public Subsystem {
 public:
+    GraphicsSubsystem() : Subsystem(FrameStep::Render) {}
     void Render() override {
         if (!Graphics::device().drawsPixels()) return;  // nobody sees the frame: don't walk the scene for it
         Graphics::RenderFrame();

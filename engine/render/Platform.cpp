@@ -52,6 +52,7 @@ int ToButton(Uint8 b) {
 
 class PlatformSubsystem final : public Subsystem {
 public:
+    PlatformSubsystem() : Subsystem(FrameStep::Platform) {}
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     Uint32 sdlSystems = 0;

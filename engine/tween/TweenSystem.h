@@ -41,7 +41,7 @@ public:
     void Shutdown() override;
 
 private:
-    TweenSystem() = default;
+    TweenSystem() : Subsystem(FrameStep::Tweens) {}
     void Adopt(std::unique_ptr<Core> core);
     void Collect();
     void Free(Core* core);

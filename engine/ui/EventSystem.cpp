@@ -31,7 +31,7 @@ bool Execute(GameObject* go, PointerEventData& data, void (H::*method)(PointerEv
     for (auto& h : handlers) {
         Component* c = h.Get();
         if (!c || !c->isActiveAndEnabled()) continue;  // an earlier handler turned it off
-        Engine::Guard(c, hook, [&] { (dynamic_cast<H*>(c)->*method)(data); });
+        Lifecycle::Guard(c, hook, [&] { (dynamic_cast<H*>(c)->*method)(data); });
     }
     return !handlers.empty();
 }

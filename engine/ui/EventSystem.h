@@ -8,7 +8,7 @@
 //              has moved `pixelDragThreshold` pixels, then drag
 //   release -> pointer up to the pressed object; click when it is released over that same object and
 //              no drag took it; end drag; exit
-// Handlers run inside Engine::Guard, so one that throws is logged and the frame goes on. Nothing is
+// Handlers run inside Lifecycle::Guard, so one that throws is logged and the frame goes on. Nothing is
 // delivered while the engine is frozen. Main thread only.
 #include <map>
 #include <span>

@@ -88,7 +88,6 @@ void UiModule::LayoutCanvases() {
 }
 
 void UiModule::PollEvents() {
-    if (Engine::frozen()) return;  // a full-screen ad holds the input
     LayoutCanvases();
     samples_.clear();
     for (int i = 0; i < Input::touchCount(); ++i) {

@@ -36,7 +36,7 @@ public:
     void Shutdown() override;
 
 private:
-    UiModule() = default;
+    UiModule() : Subsystem(FrameStep::UiEvents) {}
     void Install();
     void Draw(Painter& painter);
 

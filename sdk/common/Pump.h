@@ -36,7 +36,7 @@ public:
     void Shutdown() override;
 
 private:
-    Pump() = default;
+    Pump() : engine::Subsystem(engine::FrameStep::SdkPump) {}
     struct Timer {
         double due;
         long long frame;  // the frame in which it was asked for

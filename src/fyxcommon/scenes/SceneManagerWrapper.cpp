@@ -1,26 +1,23 @@
 #include "fyxcommon/scenes/SceneManagerWrapper.h"
 
-#include "core/Engine.h"
+#include "core/StaticServices.h"
 
 namespace FyxCommon {
 
 namespace {
 
-// Clears the entries with the engine's other state at shutdown.
-struct DataReset : engine::Subsystem {
-    std::map<std::string, std::any> data;
-    void Shutdown() override { data.clear(); }
-};
-
-DataReset& Reset() {
-    static DataReset reset;
-    engine::Engine::AddSubsystem(&reset);  // no-op when installed already
-    return reset;
+std::map<std::string, std::any>& Entries() {
+    static std::map<std::string, std::any> data;
+    return data;
 }
+
+// The entries go with the engine's other state at shutdown.
+const bool kResetRegistered =
+    engine::StaticServices::Register("FyxCommon::SceneManagerWrapper", [] { Entries().clear(); });
 
 }  // namespace
 
-std::map<std::string, std::any>& SceneManagerWrapper::SceneData() { return Reset().data; }
+std::map<std::string, std::any>& SceneManagerWrapper::SceneData() { return Entries(); }
 
 engine::Task<> SceneManagerWrapper::Add(std::string sceneName, std::any data) {
     return LoadScene(std::move(sceneName), engine::LoadSceneMode::Additive, std::move(data));
