@@ -77,7 +77,7 @@ Options Parse(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             std::exit(0);
         } else if (arg == "--version") {
-            std::printf("pibo %s\n", PIBO_VERSION);
+            std::printf("pibo %s\n", engine::Application::version().c_str());
             std::exit(0);
         } else if (arg == "--headless") {
             o.headless = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/BuildInfo.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/StaticServices.h"
@@ -16,7 +17,7 @@ Signal<> Application::quitting;
 
 namespace {
 std::string gDataPath;
-std::string gAssetsPath = PIBO_ASSETS_DIR;
+std::string gAssetsPath;
 std::vector<std::string> gAllowedUrls;
 }  // namespace
 
@@ -42,7 +43,28 @@ void Application::SetPersistentDataPath(std::string path) {
     if (ec) Log::Error("cannot create data folder " + gDataPath + ": " + ec.message());
 }
 
-const std::string& Application::assetsPath() { return gAssetsPath; }
+namespace {
+// Beside the executable (a build folder, or a game copied with its assets folder), then where an install
+// puts them, then the source tree (a developer's test or benchmark program).
+std::string FindAssets() {
+    std::vector<std::filesystem::path> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path exeDir(base);
+        SDL_free(base);
+        candidates.push_back(exeDir / "assets");
+        candidates.push_back(exeDir / ".." / "share" / "pibo" / "assets");
+    }
+    std::error_code ec;
+    for (const std::filesystem::path& dir : candidates)
+        if (std::filesystem::is_directory(dir, ec)) return dir.lexically_normal().string();
+    return build::kSourceAssetsDir;
+}
+}  // namespace
+
+const std::string& Application::assetsPath() {
+    if (gAssetsPath.empty()) gAssetsPath = FindAssets();
+    return gAssetsPath;
+}
 
 void Application::SetAssetsPath(std::string path) { gAssetsPath = std::move(path); }
 
@@ -56,7 +78,7 @@ std::string Application::platform() {
 #endif
 }
 
-std::string Application::version() { return PIBO_VERSION; }
+std::string Application::version() { return build::kVersion; }
 
 void Application::SetAllowedUrls(std::vector<std::string> urls) { gAllowedUrls = std::move(urls); }
 

@@ -13,8 +13,9 @@ public:
     // when there is no per-user folder (never a shared one): the game then refuses to start.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
-    // Folder of the configuration data read at start (the JSON files of assets/). Defaults to the source
-    // tree's assets folder; a packaged build sets its own.
+    // Folder of the configuration data read at start (the JSON files of assets/). Found on first use: the
+    // "assets" folder beside the executable, else share/pibo/assets beside its bin folder, else the source
+    // tree's. SetAssetsPath overrides it (an empty path finds it again).
     static const std::string& assetsPath();
     static void SetAssetsPath(std::string path);
 
