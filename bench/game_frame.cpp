@@ -1,7 +1,8 @@
-// A full game frame (physics, every component, tweens, routines; no drawing) of the real scene with a
-// settled board, against a bare Box2D world holding the same bodies stepped the same way, in one run.
-// The board aims at 120 items; the container holds fewer before equal neighbours' merges and the danger
-// line stop the filling, and the "items" counter says how many it held.
+// A full game frame (physics, every component, tweens, routines; no drawing) of the real scene, against a
+// bare Box2D world holding the same bodies stepped the same way, in one run: with a settled board, and with
+// a busy one (bodies awake just after a burst of drops and merges). The board aims at 120 items; the
+// container holds fewer before equal neighbours' merges and the danger line stop the filling, and the
+// "items" counter says how many it held.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -105,50 +106,115 @@ double SecondsOf(auto&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Each iteration times one game frame and one bare world step, interleaved so that both see the same
-// machine; the iteration's time is the game frame's.
-void BM_GameFrame(benchmark::State& state) {
-    GameSession game;
+int AwakeBodies(const b2World& world) {
+    int awake = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    return awake;
+}
+
+// Times one game frame and one bare world step, interleaved so that both see the same machine.
+struct FrameTimer {
+    double game = 0, bare = 0;
+    long frames = 0;
+    long awake = 0, bareAwake = 0;  // summed over the frames
+
+    double Step(b2World& world) {
+        const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
+        const double frame = SecondsOf([] { engine::Engine::Step(testing_support::kFrameStep); });
+        bare += SecondsOf([&] {
+            world.Step(testing_support::kFrameStep, settings.velocityIterations, settings.positionIterations);
+        });
+        game += frame;
+        ++frames;
+        awake += AwakeBodies(*engine::PhysicsWorld::instance().world());
+        bareAwake += AwakeBodies(world);
+        return frame;
+    }
+
+    void Report(benchmark::State& state, const GameSession& session) const {
+        const double n = static_cast<double>(std::max(1L, frames));
+        state.counters["items"] = static_cast<int>(session.Board().size());
+        state.counters["frame_ms"] = game / n * 1e3;
+        state.counters["box2d_ms"] = bare / n * 1e3;
+        state.counters["ratio"] = bare > 0 ? game / bare : 0;
+        state.counters["awake"] = static_cast<double>(awake) / n;
+        state.counters["box2d_awake"] = static_cast<double>(bareAwake) / n;
+        state.counters["finished"] = session.finished();
+    }
+};
+
+bool StartBoard(benchmark::State& state, GameSession& game) {
     if (!game.ready()) {
         state.SkipWithError("the scene has no game manager");
-        return;
+        return false;
     }
     testing_support::StepSeconds(0.2f);  // the first held item
     FillBoard(game, kBoardItems);
     if (game.finished()) {
         state.SkipWithError("the board reached the danger line while settling");
-        return;
+        return false;
     }
-    const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
-    std::unique_ptr<b2World> bare = CloneWorld(*engine::PhysicsWorld::instance().world());
-    const float dt = testing_support::kFrameStep;
-    for (int i = 0; i < 60; ++i) bare->Step(dt, settings.velocityIterations, settings.positionIterations);
+    return true;
+}
 
-    double gameSeconds = 0, bareSeconds = 0;
-    for (auto _ : state) {
-        const double frame = SecondsOf([] { engine::Engine::Step(testing_support::kFrameStep); });
-        bareSeconds +=
-            SecondsOf([&] { bare->Step(dt, settings.velocityIterations, settings.positionIterations); });
-        gameSeconds += frame;
-        state.SetIterationTime(frame);
-    }
-    const double n = static_cast<double>(state.iterations());
-    int awake = 0, bareAwake = 0;
-    for (const b2Body* b = engine::PhysicsWorld::instance().world()->GetBodyList(); b; b = b->GetNext())
-        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
-    for (const b2Body* b = bare->GetBodyList(); b; b = b->GetNext())
-        bareAwake += b->GetType() == b2_dynamicBody && b->IsAwake();
-    state.counters["items"] = static_cast<int>(game.Board().size());
-    state.counters["frame_ms"] = gameSeconds / n * 1e3;
-    state.counters["box2d_ms"] = bareSeconds / n * 1e3;
-    state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0;
-    state.counters["awake"] = awake;
-    state.counters["box2d_awake"] = bareAwake;
-    state.counters["finished"] = game.finished();
+// The iteration's time is the game frame's.
+void BM_GameFrame(benchmark::State& state) {
+    GameSession game;
+    if (!StartBoard(state, game)) return;
+    std::unique_ptr<b2World> bare = CloneWorld(*engine::PhysicsWorld::instance().world());
+    const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
+    for (int i = 0; i < 60; ++i)
+        bare->Step(testing_support::kFrameStep, settings.velocityIterations, settings.positionIterations);
+    FrameTimer timer;
+    for (auto _ : state) state.SetIterationTime(timer.Step(*bare));
+    timer.Report(state, game);
 }
 BENCHMARK(BM_GameFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30000);  // one run: the board is built once
+
+constexpr int kBurstItems = 8;
+constexpr int kBurstFrames = 60;
+
+// Four pairs of equal items, each pair touching just above the stack so that it merges as it lands, and
+// every body woken as the impacts would wake the pile.
+void Burst(GameSession& game) {
+    for (b2Body* b = engine::PhysicsWorld::instance().world()->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+    if (StackTop(game) >= kStackLimit) return;  // no room: the wake alone
+    const float rowY = StackTop(game) + kLargestRadius + 0.05f;
+    constexpr int kPairs = kBurstItems / 2;
+    for (int k = 0; k < kPairs; ++k) {
+        const float x = -kHalfWidth + (2 * kHalfWidth) * (static_cast<float>(k) + 0.5f) / kPairs;
+        const int id = engine::Random::Range(0, kLargestId + 1);
+        for (float side : {-0.25f, 0.25f})
+            game.spawner->SpawnItem({x + side, rowY, 0}, id, {}, /*isLoaditem=*/true);
+    }
+}
+
+// The board busy: a burst every second, and the frames that follow it. The bare world is a copy taken
+// just after each burst, so that both step the same bodies from there.
+void BM_BusyGameFrame(benchmark::State& state) {
+    GameSession game;
+    if (!StartBoard(state, game)) return;
+    std::unique_ptr<b2World> bare;
+    FrameTimer timer;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kBurstFrames == 0) {
+            Burst(game);
+            testing_support::StepFrames(1);  // the burst's items join the world
+            bare = CloneWorld(*engine::PhysicsWorld::instance().world());
+        }
+        state.SetIterationTime(timer.Step(*bare));
+    }
+    timer.Report(state, game);
+}
+BENCHMARK(BM_BusyGameFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6000);  // one run of 100 bursts: the board is built once
 
 }  // namespace

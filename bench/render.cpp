@@ -1,5 +1,10 @@
-// Cost of one frame with the board full: 150 item sprites with alpha and 10 running particle effects,
-// drawn by the software renderer into the 720 x 1280 frame.
+// Cost of one frame drawn by the processor at 720 x 1280, by each of the two devices that can do it on the
+// same frames: the engine's rasteriser (SoftwareRenderDevice) and SDL's software renderer drawing on an
+// SDL surface (SdlRenderDevice over SDL_CreateSoftwareRenderer, what a window without a GPU gets from SDL).
+// The frames: the board full (150 item sprites with alpha and 10 running particle effects), and a menu
+// screen (a full-screen opaque copy and twelve panels). A game frame ends with the device's Present: the SDL
+// device's copies the frame onto its surface, which the rasteriser's off-screen device need not do.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "core/Engine.h"
@@ -12,12 +17,48 @@
 #include "render/Painter.h"
 #include "render/ParticleSystem.h"
 #include "render/Platform.h"
+#include "render/SdlRenderDevice.h"
 #include "render/SpriteRenderer.h"
 #include "render/TextRasterizer.h"
 
 namespace {
 
 using namespace engine;
+
+enum class Device { Raster, SdlSoftware };
+
+// A headless engine drawing with `device` into the 720 x 1280 frame, for one benchmark.
+class BenchEngine {
+public:
+    explicit BenchEngine(Device device) {
+        Engine::Init({.headless = true, .seed = 7, .saveDir = ""});
+        Platform::Install({});
+        if (device == Device::SdlSoftware) {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, Graphics::screenWidth(), Graphics::screenHeight(),
+                                                      32, SDL_PIXELFORMAT_RGBA32);
+            renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+            if (renderer_) Graphics::SetDevice(std::make_unique<SdlRenderDevice>(renderer_));
+        }
+    }
+    ~BenchEngine() {
+        Engine::Shutdown();  // the device, with its renderer, goes before the surface it draws on
+        SDL_FreeSurface(surface_);
+    }
+    BenchEngine(const BenchEngine&) = delete;
+    BenchEngine& operator=(const BenchEngine&) = delete;
+
+    bool ready(Device device) const { return device == Device::Raster || renderer_; }
+
+    // SDL's renderer queues its drawing until something needs the pixels: run what is queued.
+    void Finish() const {
+        if (renderer_) SDL_RenderFlush(renderer_);
+    }
+
+private:
+    LogCapture quiet_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // owned by the device
+};
 
 void BuildBoard(int items, int effects) {
     SceneManager::CreateScene("Bench");
@@ -60,24 +101,28 @@ void BuildBoard(int items, int effects) {
     }
 }
 
-void BM_FrameWithBoard(benchmark::State& state) {
-    LogCapture quiet;
-    Engine::Init({.headless = true, .seed = 7, .saveDir = ""});
-    Platform::Install({});
+void BM_FrameWithBoard(benchmark::State& state, Device device) {
+    BenchEngine engine(device);
+    if (!engine.ready(device)) return state.SkipWithError("no SDL software renderer");
     BuildBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 60; ++i) Engine::Step(1.0f / 60);  // effects reach their steady state
     for (auto _ : state) Engine::Step(1.0f / 60);
     state.SetLabel("ms per frame");
-    Engine::Shutdown();
 }
-BENCHMARK(BM_FrameWithBoard)->Args({150, 10})->Args({0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithBoard, raster, Device::Raster)
+    ->Args({150, 10})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameWithBoard, sdl_software, Device::SdlSoftware)
+    ->Args({150, 10})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // A menu's worth of screen-space drawing: a full-screen opaque copy of a backdrop, then twelve
 // rounded panels drawn one texel to one pixel, untinted, with alpha.
-void BM_ScreenPanels(benchmark::State& state) {
-    LogCapture quiet;
-    Engine::Init({.headless = true, .seed = 7, .saveDir = ""});
-    Platform::Install({});
+void BM_ScreenPanels(benchmark::State& state, Device device) {
+    BenchEngine engine(device);
+    if (!engine.ready(device)) return state.SkipWithError("no SDL software renderer");
     auto backdrop = Draw::Solid(Graphics::screenWidth(), Graphics::screenHeight(), Color(0.9f, 0.85f, 0.8f));
     auto panel = Draw::Panel(512, 256, 40, Color(1, 1, 1, 0.85f), Color(0.3f, 0.3f, 0.4f), 6);
     RenderTexture& frame = Graphics::frame();
@@ -86,11 +131,12 @@ void BM_ScreenPanels(benchmark::State& state) {
         Painter painter(frame);
         for (int i = 0; i < 12; ++i)
             painter.DrawTexture(*panel, Rect(104, static_cast<float>(40 + i * 100), 512, 256));
+        engine.Finish();
     }
     state.SetLabel("ms per screen");
-    Engine::Shutdown();
 }
-BENCHMARK(BM_ScreenPanels)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPanels, raster, Device::Raster)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPanels, sdl_software, Device::SdlSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_TextRasterizeUncached(benchmark::State& state) {
     int n = 0;

@@ -12,6 +12,7 @@
 #include "input/Input.h"
 #include "render/Graphics.h"
 #include "render/SdlRenderDevice.h"
+#include "render/SdlWindowPresenter.h"
 #include "render/SoftwareRenderDevice.h"
 
 namespace engine {
@@ -163,6 +164,18 @@ public:
     }
 };
 
+// A GPU renderer draws the scene itself. A software one (no GPU, or SDL_RENDER_DRIVER=software) only shows
+// frames that the engine's rasteriser drew: SDL's own drawing of them is several times slower.
+std::unique_ptr<RenderDevice> WindowDevice(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        Log::Info(std::string("no GPU renderer (SDL's is \"") + info.name +
+                  "\"): the engine's rasteriser draws the frames, SDL only shows them");
+        return std::make_unique<SoftwareRenderDevice>(std::make_unique<SdlWindowPresenter>(renderer));
+    }
+    return std::make_unique<SdlRenderDevice>(renderer);
+}
+
 PlatformSubsystem& P() {
     static PlatformSubsystem p;
     return p;
@@ -215,7 +228,7 @@ bool Platform::Install(const PlatformOptions& o) {
             }
             if (p.renderer) {
                 SDL_RenderSetLogicalSize(p.renderer, o.width, o.height);
-                device = std::make_unique<SdlRenderDevice>(p.renderer);
+                device = WindowDevice(p.renderer);
             } else {
                 Log::Error(std::string("cannot open the window: ") + SDL_GetError());
                 ok = false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the renderer asks of a graphics backend: textured triangles into a target, clears, clipping and
-// reading pixels back. Two backends exist: SDL2's renderer (a window, or the software renderer off
-// screen) and a null device that draws nothing. Game logic never depends on which one runs.
+// reading pixels back. Three backends exist: SDL2's renderer (a window with a GPU), the engine's own
+// rasteriser (headless runs, and windows without a GPU) and a null device that draws nothing. Game logic
+// never depends on which one runs.
 // Main thread only; the device is owned by Graphics.
 #include <cstdint>
 #include <memory>

@@ -10,6 +10,9 @@ struct SoftwareRenderDevice::Buffer {
     std::vector<Color32> pixels;  // top row first
 };
 
+SoftwareRenderDevice::SoftwareRenderDevice(std::unique_ptr<FramePresenter> presenter)
+    : presenter_(std::move(presenter)) {}
+
 SoftwareRenderDevice::~SoftwareRenderDevice() {
     // Targets still alive keep stale handles; their serial no longer matches any device.
     for (Buffer* b : live_) delete b;
@@ -83,6 +86,12 @@ void SoftwareRenderDevice::DrawGeometry(Texture* texture, const DeviceVertex* v,
             continue;
         raster::FillTriangle(surface, s, v[ia], v[ib], v[ic], mode);
     }
+}
+
+void SoftwareRenderDevice::Present(RenderTexture& frame) {
+    if (!presenter_) return;
+    const Buffer* b = BufferOf(frame);
+    presenter_->Show(b->pixels.data(), b->width, b->height);
 }
 
 bool SoftwareRenderDevice::ReadPixels(RectInt area, Color32* out) {

@@ -7,6 +7,8 @@
 
 #include "core/Application.h"
 #include "input/Input.h"
+#include "render/SdlRenderDevice.h"
+#include "render/SoftwareRenderDevice.h"
 #include "render/SpriteRenderer.h"
 #include "render_fixture.h"
 
@@ -15,16 +17,10 @@ namespace {
 using engine::Color;
 using render_testing::Near;
 
-// The windowed device (SDL's renderer, here on the dummy video driver) draws what the headless one draws.
-class WindowedTest : public testing_support::EngineTest {
+// A scene of three squares whose picture is known, drawn by whichever device the test installs.
+class KnownSceneTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::PlatformOptions o;
-        o.headless = false;
-        o.audio = false;
-        if (!engine::Platform::Install(o) || !engine::Platform::window())
-            GTEST_SKIP() << "no video driver here";
+    void MakeScene() {
         engine::SceneManager::CreateScene("Windowed");
         auto* go = engine::GameObject::Create("Main Camera");
         go->SetTag("MainCamera");
@@ -42,21 +38,70 @@ protected:
         r->SetSortingOrder(order);
         return r;
     }
+    void ExpectKnownPicture() {
+        Square({0, 0, 0}, 2, Color(1, 0, 0), 1);
+        Square({0.5f, 0, 0}, 2, Color(0, 0, 1), 0);
+        Square({-2, -3, 0}, 2, Color(0, 0, 1, 0.5f), 0);
+        Frames(1);
+        auto shot = engine::Graphics::CaptureFrame();
+        EXPECT_TRUE(Near(shot->GetPixel32(380, 640), Color(1, 0, 0)));
+        EXPECT_TRUE(Near(shot->GetPixel32(500, 640), Color(0, 0, 1)));
+        EXPECT_TRUE(
+            Near(shot->GetPixel32(160, 340), Color::Lerp(render_testing::kBackground, Color(0, 0, 1), 0.5f)));
+        EXPECT_TRUE(Near(shot->GetPixel32(5, 1275), render_testing::kBackground));
+    }
     engine::Camera* camera = nullptr;
 };
 
-TEST_F(WindowedTest, DrawsTheKnownSceneLikeTheSoftwareRenderer) {
-    Square({0, 0, 0}, 2, Color(1, 0, 0), 1);
-    Square({0.5f, 0, 0}, 2, Color(0, 0, 1), 0);
-    Square({-2, -3, 0}, 2, Color(0, 0, 1, 0.5f), 0);
-    Frames(1);
-    auto shot = engine::Graphics::CaptureFrame();
-    EXPECT_TRUE(Near(shot->GetPixel32(380, 640), Color(1, 0, 0)));
-    EXPECT_TRUE(Near(shot->GetPixel32(500, 640), Color(0, 0, 1)));
-    EXPECT_TRUE(
-        Near(shot->GetPixel32(160, 340), Color::Lerp(render_testing::kBackground, Color(0, 0, 1), 0.5f)));
-    EXPECT_TRUE(Near(shot->GetPixel32(5, 1275), render_testing::kBackground));
+// The window (here on the dummy video driver) draws what the headless device draws.
+class WindowedTest : public KnownSceneTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PlatformOptions o;
+        o.headless = false;
+        o.audio = false;
+        if (!engine::Platform::Install(o) || !engine::Platform::window())
+            GTEST_SKIP() << "no video driver here";
+        MakeScene();
+    }
+};
+
+TEST_F(WindowedTest, DrawsTheKnownScene) { ExpectKnownPicture(); }
+
+// Without a GPU SDL's renderer is a software one, and the engine's faster rasteriser draws the frames.
+TEST_F(WindowedTest, ASoftwareRendererOnlyShowsFramesTheEngineDraws) {
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(engine::Platform::window()), &info), 0);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    EXPECT_EQ(dynamic_cast<engine::SoftwareRenderDevice*>(&engine::Graphics::device()) != nullptr, software)
+        << info.name;
+    EXPECT_EQ(dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()) != nullptr, !software)
+        << info.name;
 }
+
+// SDL's renderer draws the known scene too (a window with a GPU uses it; here it runs in software on a
+// surface, which needs no video driver).
+class SdlDeviceTest : public KnownSceneTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Platform::Install({});
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        engine::Graphics::SetDevice(std::make_unique<engine::SdlRenderDevice>(renderer));
+        MakeScene();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();  // the device's renderer goes before its surface
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+TEST_F(SdlDeviceTest, DrawsTheKnownScene) { ExpectKnownPicture(); }
 
 TEST_F(WindowedTest, AQuitEventEndsTheRun) {
     SDL_Event quit{};
