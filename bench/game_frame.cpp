@@ -138,6 +138,12 @@ struct FrameTimer {
         state.counters["frame_ms"] = game / n * 1e3;
         state.counters["box2d_ms"] = bare / n * 1e3;
         state.counters["ratio"] = bare > 0 ? game / bare : 0;
+        // After merges the two worlds part: the game's merged pairs are gone while the copy's roll on, so
+        // the busy board's fair figure is the cost per awake body.
+        state.counters["ratio_per_awake_body"] =
+            bare > 0 && awake > 0 && bareAwake > 0
+                ? (game / static_cast<double>(awake)) / (bare / static_cast<double>(bareAwake))
+                : 0;
         state.counters["awake"] = static_cast<double>(awake) / n;
         state.counters["box2d_awake"] = static_cast<double>(bareAwake) / n;
         state.counters["finished"] = session.finished();
