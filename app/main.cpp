@@ -13,6 +13,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/ItemSettings.h"
+#include "game/scenes/PanelScenes.h"
 #include "game/scenes/ToolPanelScenes.h"
 #include "physics/Physics2D.h"
 #include "render/Graphics.h"
@@ -122,6 +123,8 @@ void RegisterScenes() {
     Game::RegisterInitScene();
     Game::RegisterGamePlayScene();
     Game::RegisterToolPanelScenes();
+    Game::RegisterGameOverScene();
+    Game::RegisterRatingScene();
 }
 
 }  // namespace

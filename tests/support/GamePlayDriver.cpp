@@ -14,7 +14,7 @@ namespace testing_support {
 bool GamePlayDriver::Start() {
     engine::PlatformOptions po;
     po.headless = true;
-    po.draw = false;
+    po.draw = draw;
     engine::Platform::Install(po);
     Game::RegisterGamePlayScene();
     engine::SceneManager::LoadScene(Game::SceneConst::GamePlayScene);

@@ -16,8 +16,8 @@ namespace testing_support {
 
 class GamePlayDriver {
 public:
-    // Installs the platform (input, no drawing) and loads the scene, as the executable does. False when
-    // the scene came up without its game manager or spawner.
+    // Installs the platform (input; drawing when `draw` is set) and loads the scene, as the executable
+    // does. False when the scene came up without its game manager or spawner.
     bool Start();
 
     engine::Vector2 ScreenAt(float worldX) const;
@@ -32,6 +32,7 @@ public:
 
     bool finished() const;
 
+    bool draw = false;  // frames drawn by the software device, for tests that read pixels
     Game::GameManager* gm = nullptr;
     Game::SpawnItemController* spawner = nullptr;
     Game::DataController* data = nullptr;

@@ -69,6 +69,7 @@ GameVariables GameVariables::Get() {
     v.power = Asset<Kelbo::StringVariable>("power");
     v.sessionCount = Persisted<Kelbo::IntVariable>("sessionCount");
     v.adDisabled = Asset<Kelbo::BoolVariable>("adDisabled");
+    v.isRating = Persisted<Kelbo::BoolVariable>("isRating");
     v.toolOfferCountdown = Authored<Kelbo::FloatVariable>("toolOfferCountdown", ToolOfferCountdownDefault);
     v.roundStart = Asset<Kelbo::GameEvent>("roundStart");
     v.roundFinish = Asset<Kelbo::GameEvent>("roundFinish");
@@ -79,7 +80,7 @@ GameVariables GameVariables::Get() {
     v.adRewardResult = Asset<Kelbo::AdResultGameEvent>("eventReceivedRewardResult");
     v.bannerSize = Asset<Kelbo::Vector2Variable>("bannerSize");
     v.variablesSettings = Asset<Kelbo::VariablesSettings>("VariablesSettings");
-    v.variablesSettings->Variables = {v.currentRound, v.round, v.sessionCount};
+    v.variablesSettings->Variables = {v.currentRound, v.round, v.sessionCount, v.isRating};
     v.collectionsSettings = Asset<Kelbo::CollectionsSettings>("CollectionsSettings");
     return v;
 }

@@ -23,6 +23,8 @@ struct GameVariables {
     Kelbo::IntVariable* sessionCount;
     // No ad is loaded or shown while true (false unless set).
     Kelbo::BoolVariable* adDisabled;
+    // The player has rated the game through the store's review; persists, so the rating panel stops asking.
+    Kelbo::BoolVariable* isRating;
     // Seconds of play before the timed tool offer; authored from assets/remote_config.json, tuned remotely.
     Kelbo::FloatVariable* toolOfferCountdown;
     Kelbo::GameEvent* roundStart;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scenes/ItemArt.h"
+#include "game/scenes/UiBuilder.h"
 #include "render/Draw.h"
 #include "render/TextRasterizer.h"
 #include "render/Texture.h"
@@ -21,16 +22,9 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kUiPixelsPerUnit = 100.0f;  // native size = texture pixels on the 720 x 1280 canvas
 const Color kInk = Color::FromRGBA8(120, 70, 90);
 const Color kButtonFill = Color::FromRGBA8(255, 250, 246);
 const Color kButtonRim = Color::FromRGBA8(236, 160, 178);
-
-std::shared_ptr<engine::Sprite> Ui(std::shared_ptr<Texture2D> t, const char* name) {
-    t->name = name;
-    t->Apply();
-    return engine::Sprite::Create(std::move(t), kUiPixelsPerUnit);
-}
 
 // A round button face; the icon is drawn over it.
 std::shared_ptr<Texture2D> RoundButton(int size) {
@@ -59,7 +53,7 @@ std::shared_ptr<engine::Sprite> MenuButton() {
         const float y = 45.0f + 14.0f * static_cast<float>(i);
         Draw::Line(*t, {28, y}, {60, y}, 7, kInk);
     }
-    return Ui(t, "menu button");
+    return Ui::Sprite(t, "menu button");
 }
 
 std::shared_ptr<engine::Sprite> Gear() {
@@ -72,7 +66,7 @@ std::shared_ptr<engine::Sprite> Gear() {
     }
     Draw::FillCircle(*t, c, 20, gear);
     Draw::FillCircle(*t, c, 8, kButtonFill);
-    return Ui(t, "settings");
+    return Ui::Sprite(t, "settings");
 }
 
 std::shared_ptr<engine::Sprite> Cup() {
@@ -85,7 +79,7 @@ std::shared_ptr<engine::Sprite> Cup() {
     Draw::FillRoundedRect(*t, Rect(44, 26, 8, 14), 2, gold);
     Draw::FillRoundedRect(*t, Rect(34, 20, 28, 8), 3, gold);
     Draw::Star(*t, {48, 56}, 8, 3.5f, 5, Color::white());
-    return Ui(t, "records");
+    return Ui::Sprite(t, "records");
 }
 
 std::shared_ptr<engine::Sprite> MergeChain() {
@@ -98,20 +92,20 @@ std::shared_ptr<engine::Sprite> MergeChain() {
     Draw::FillPolygon(*t, head, kInk);
     Draw::FillCircle(*t, {58, 34}, 17, large);
     Draw::Face(*t, {58, 34}, 17, engine::FaceStyle::Happy, kInk);
-    return Ui(t, "merge tutorial");
+    return Ui::Sprite(t, "merge tutorial");
 }
 
 std::shared_ptr<engine::Sprite> Ring() {
     auto t = Texture2D::Create(180, 180);
     Draw::StrokeCircle(*t, {90, 90}, 84, 9, Color::FromRGBA8(255, 200, 60));
-    return Ui(t, "selected");
+    return Ui::Sprite(t, "selected");
 }
 
 std::shared_ptr<engine::Sprite> Badge() {
     auto t = Texture2D::Create(64, 64);
     Draw::FillCircle(*t, {32, 32}, 31, Color::FromRGBA8(235, 90, 110));
     Draw::StrokeCircle(*t, {32, 32}, 28, 4, Color::white());
-    return Ui(t, "badge");
+    return Ui::Sprite(t, "badge");
 }
 
 // A ribbon with the word and id - 5 stars, in the colour of the new item: larger items, louder pictures.
@@ -150,14 +144,14 @@ HudArt* HudArt::Get() {
 std::unique_ptr<HudArt> HudArt::Draw() {
     auto art = std::make_unique<HudArt>();
     art->menuButton = MenuButton();
-    art->menuPanel = Ui(engine::Draw::Panel(300, 380, 30, kButtonFill, kButtonRim, 5), "menu panel");
+    art->menuPanel = Ui::Sprite(engine::Draw::Panel(300, 380, 30, kButtonFill, kButtonRim, 5), "menu panel");
     art->settings = Gear();
     art->records = Cup();
     art->mergeTut = MergeChain();
-    art->toolButton = Ui(RoundButton(160), "tool button");
+    art->toolButton = Ui::Sprite(RoundButton(160), "tool button");
     art->selectedRing = Ring();
     art->badge = Badge();
-    art->backdrop = Ui(engine::Draw::Solid(1, 1, Color::white()), "backdrop");
+    art->backdrop = Ui::Sprite(engine::Draw::Solid(1, 1, Color::white()), "backdrop");
     const char* words[kCelebrationCount] = {"GOOD!", "GREAT!", "SUPER!", "AMAZING!", "PERFECT!"};
     for (int k = 0; k < kCelebrationCount; ++k)
         art->textEmo[static_cast<size_t>(k)] = Celebration(kFirstCelebrated + k, words[k]);

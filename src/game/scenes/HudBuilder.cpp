@@ -43,19 +43,6 @@ constexpr int kParticleOrder = 21;
 constexpr float kToolRowHeight = 95;
 constexpr float kMenuFromRight = 215;  // the menu button's centre from the right edge
 
-RectTransform* Centred(RectTransform* rt) {
-    rt->SetPivot({0.5f, 0.5f});
-    return rt;
-}
-
-// A button with its picture and the click sound.
-engine::Button* AddButton(RectTransform& rt, std::shared_ptr<engine::Sprite> sprite) {
-    Ui::AddImage(rt, std::move(sprite), true);
-    auto* button = rt.gameObject().AddComponent<engine::Button>();
-    rt.gameObject().AddComponent<ButtonCustom>()->button = button;
-    return button;
-}
-
 AnimationScale* AddScaleAnimation(GameObject& go, float duration, engine::Ease ease) {
     auto* anim = go.AddComponent<AnimationScale>();
     anim->_showOnAwake = false;  // shown by the display when needed
@@ -71,8 +58,8 @@ struct TopStrip {
 };
 
 TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
-    auto* menuRt = Centred(Ui::Object("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
-    engine::Button* menu = AddButton(*menuRt, art.menuButton);
+    auto* menuRt = Ui::Centred(Ui::Object("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
+    engine::Button* menu = Ui::AddButton(*menuRt, art.menuButton);
     menuRt->SetLocalScale({76.0f / 88.0f, 76.0f / 88.0f, 1});
     auto* attention = menuRt->gameObject().AddComponent<AnimScaleLoopBtn>();
     attention->scale = false;
@@ -90,7 +77,7 @@ TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
 
     auto* nextLabel = Ui::Object("NextLabel", root, {1, 1}, {-100, -30}, {80, 32});
     Ui::AddText(*nextLabel, 22, engine::TextAnchor::MiddleRight)->SetText("NEXT");
-    auto* nextRt = Centred(Ui::Object("NextItem", root, {1, 1}, {-54, -46}, {90, 90}));
+    auto* nextRt = Ui::Centred(Ui::Object("NextItem", root, {1, 1}, {-54, -46}, {90, 90}));
     nextRt->SetLocalScale({HudLayout::kPreviewScale, HudLayout::kPreviewScale, 1});
     auto* next = Ui::AddImage(*nextRt, nullptr);
     return {score, next, menu};
@@ -115,9 +102,7 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     menu.menu = AddScaleAnimation(*layer, 0.2f, engine::Ease::OutQuad);
 
     // Touching anywhere around the card folds the menu again.
-    auto* backdrop = Ui::Object("Backdrop", layerRt, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    backdrop->SetAnchorMin({0, 0});
-    backdrop->SetAnchorMax({1, 1});
+    RectTransform* backdrop = Ui::Stretched("Backdrop", layerRt);
     Ui::AddImage(*backdrop, art.backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.35f));
     menu.close = backdrop->gameObject().AddComponent<engine::Button>();
     backdrop->gameObject().AddComponent<ButtonCustom>()->button = menu.close;
@@ -135,10 +120,10 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
         {"MergeTutEntry", "How to merge", art.mergeTut},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* row = Centred(Ui::Object(entries[i].name, card, {0, 1},
-                                       {150, -66 - 118.0f * static_cast<float>(i)}, {276, 104}));
-        auto* icon = Centred(Ui::Object("Icon", row, {0, 0.5f}, {52, 0}, {96, 96}));
-        menu.buttons[static_cast<size_t>(i)] = AddButton(*icon, entries[i].icon);
+        auto* row = Ui::Centred(Ui::Object(entries[i].name, card, {0, 1},
+                                           {150, -66 - 118.0f * static_cast<float>(i)}, {276, 104}));
+        auto* icon = Ui::Centred(Ui::Object("Icon", row, {0, 0.5f}, {52, 0}, {96, 96}));
+        menu.buttons[static_cast<size_t>(i)] = Ui::AddButton(*icon, entries[i].icon);
         auto* label = Ui::Object("Label", row, {0, 0.5f}, {110, 0}, {170, 60});
         label->SetPivot({0, 0.5f});
         Ui::AddText(*label, 26, engine::TextAnchor::MiddleLeft)->SetText(entries[i].label);
@@ -167,18 +152,18 @@ Tools BuildTools(Transform* root, const HudArt& art) {
         const size_t k = static_cast<size_t>(i);
         // Shown at the tool controller's rest scale; the chosen one grows.
         auto* rt =
-            Centred(Ui::Object(names[i], bar, {0.5f, 0},
-                               {-140.0f + 140.0f * static_cast<float>(i), kToolRowHeight}, {160, 160}));
+            Ui::Centred(Ui::Object(names[i], bar, {0.5f, 0},
+                                   {-140.0f + 140.0f * static_cast<float>(i), kToolRowHeight}, {160, 160}));
         rt->SetLocalScale({restScales[k], restScales[k], 1});
-        auto* selected = Centred(Ui::Object("Selected", rt, {0.5f, 0.5f}, {0, 0}, {180, 180}));
+        auto* selected = Ui::Centred(Ui::Object("Selected", rt, {0.5f, 0.5f}, {0, 0}, {180, 180}));
         Ui::AddImage(*selected, art.selectedRing);
         selected->gameObject().SetActive(false);
-        tools.buttons[k] = AddButton(*rt, art.toolButton);
-        auto* icon = Centred(Ui::Object("Icon", rt, {0.5f, 0.5f}, {0, 0}, {132, 132}));
+        tools.buttons[k] = Ui::AddButton(*rt, art.toolButton);
+        auto* icon = Ui::Centred(Ui::Object("Icon", rt, {0.5f, 0.5f}, {0, 0}, {132, 132}));
         Ui::AddImage(*icon, toolArt.icons[k]);
-        auto* badge = Centred(Ui::Object("Badge", rt, {1, 1}, {-14, -14}, {64, 64}));
+        auto* badge = Ui::Centred(Ui::Object("Badge", rt, {1, 1}, {-14, -14}, {64, 64}));
         Ui::AddImage(*badge, art.badge);
-        auto* amount = Centred(Ui::Object("Amount", badge, {0.5f, 0.5f}, {0, 0}, {64, 64}));
+        auto* amount = Ui::Centred(Ui::Object("Amount", badge, {0.5f, 0.5f}, {0, 0}, {64, 64}));
         tools.amounts[k] = Ui::AddText(*amount, 34, engine::TextAnchor::MiddleCenter);
         tools.amounts[k]->SetText("0");
     }

@@ -1,6 +1,9 @@
 #include "game/scenes/UiBuilder.h"
 
 #include "core/GameObject.h"
+#include "game/panels/ButtonCustom.h"
+#include "render/Texture.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasScaler.h"
 
@@ -48,6 +51,31 @@ engine::Image* AddImage(RectTransform& rt, std::shared_ptr<engine::Sprite> sprit
     image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(raycast);
     return image;
+}
+
+RectTransform* Centred(RectTransform* rt) {
+    rt->SetPivot({0.5f, 0.5f});
+    return rt;
+}
+
+RectTransform* Stretched(const char* name, engine::Transform* parent) {
+    RectTransform* rt = Object(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    return rt;
+}
+
+std::shared_ptr<engine::Sprite> Sprite(std::shared_ptr<engine::Texture2D> texture, const char* name) {
+    texture->name = name;
+    texture->Apply();
+    return engine::Sprite::Create(std::move(texture), engine::Image::kReferencePixelsPerUnit);
+}
+
+engine::Button* AddButton(RectTransform& rt, std::shared_ptr<engine::Sprite> sprite) {
+    AddImage(rt, std::move(sprite), true);
+    auto* button = rt.gameObject().AddComponent<engine::Button>();
+    rt.gameObject().AddComponent<ButtonCustom>()->button = button;
+    return button;
 }
 
 }  // namespace Game::Ui

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the scenes' screen-space interfaces, as a layout editor would place them: a canvas
-// scaled from the 720x1280 reference, anchored rectangles, and the game's outlined text. Main thread.
+// scaled from the 720x1280 reference, anchored rectangles, the game's outlined text, pictures and buttons
+// with the click sound. Main thread.
 #include <memory>
 
 #include "core/Math.h"
@@ -9,6 +10,11 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+
+namespace engine {
+class Button;
+class Texture2D;
+}  // namespace engine
 
 namespace Game::Ui {
 
@@ -22,5 +28,14 @@ engine::Text* AddText(engine::RectTransform& rt, int size, engine::TextAnchor al
 // A picture, a touch target only when `raycast` is set.
 engine::Image* AddImage(engine::RectTransform& rt, std::shared_ptr<engine::Sprite> sprite,
                         bool raycast = false);
+
+// The rectangle, turned to place and scale about its centre.
+engine::RectTransform* Centred(engine::RectTransform* rt);
+// A rectangle stretched over the whole of its parent.
+engine::RectTransform* Stretched(const char* name, engine::Transform* parent);
+// A sprite of the whole texture (named and uploaded) whose native size on the canvas is its pixel size.
+std::shared_ptr<engine::Sprite> Sprite(std::shared_ptr<engine::Texture2D> texture, const char* name);
+// A button showing `sprite` that plays the click sound.
+engine::Button* AddButton(engine::RectTransform& rt, std::shared_ptr<engine::Sprite> sprite);
 
 }  // namespace Game::Ui
