@@ -13,6 +13,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/ItemSettings.h"
+#include "game/scenes/MenuPanelScenes.h"
 #include "game/scenes/PanelScenes.h"
 #include "game/scenes/ToolPanelScenes.h"
 #include "physics/Physics2D.h"
@@ -125,6 +126,7 @@ void RegisterScenes() {
     Game::RegisterToolPanelScenes();
     Game::RegisterGameOverScene();
     Game::RegisterRatingScene();
+    Game::RegisterMenuPanelScenes();
 }
 
 }  // namespace

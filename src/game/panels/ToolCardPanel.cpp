@@ -1,7 +1,6 @@
 #include "game/panels/ToolCardPanel.h"
 
 #include "core/Transform.h"
-#include "fyxcommon/scenes/SceneManagerWrapper.h"
 #include "game/datas/GameDataManager.h"
 #include "render/Sprite.h"
 #include "ui/Image.h"
@@ -38,12 +37,6 @@ void ToolCardPanel::ShowTool(CurrencyType tool) {
         picture->SetNativeSize();
         picture->transform().SetLocalEulerAngles({0, 0, kPictureAngle});
     }
-}
-
-engine::Task<> ToolCardPanel::CloseScene(const std::string& sceneName) {
-    if (_closing) co_return;
-    _closing = true;
-    co_await FyxCommon::SceneManagerWrapper::Close(sceneName);
 }
 
 }  // namespace Game

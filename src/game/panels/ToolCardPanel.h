@@ -1,14 +1,13 @@
 #pragma once
 // What the tool panel and the timed tool offer share: the card that shows one tool with its name, tip and
-// picture, and the closing of the panel's own scene, which runs once however many ways ask for it.
+// picture.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
 #include "core/Object.h"
-#include "core/Task.h"
 #include "game/datas/LocalData.h"
+#include "game/panels/PanelController.h"
 #include "kelbo/tessary/Tessary.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ class Text;
 
 namespace Game {
 
-class ToolCardPanel : public engine::Component {
+class ToolCardPanel : public PanelController {
 public:
     static constexpr float kPictureAngle = 15;
 
@@ -38,11 +37,6 @@ public:
 protected:
     // Fills the card for one of the three tools; NONE (or a short table) leaves the tip and picture alone.
     void ShowTool(CurrencyType tool);
-    // Closes `sceneName` the first time it is called; later calls return at once.
-    engine::Task<> CloseScene(const std::string& sceneName);
-
-private:
-    bool _closing = false;
 };
 
 }  // namespace Game

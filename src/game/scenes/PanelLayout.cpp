@@ -1,15 +1,16 @@
 #include "game/scenes/PanelLayout.h"
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 
 #include "core/GameObject.h"
 #include "core/Resources.h"
-#include "game/panels/ButtonCustom.h"
+#include "game/scenes/PanelArt.h"
+#include "game/scenes/UiBuilder.h"
 #include "render/Draw.h"
 #include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasScaler.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 
@@ -23,15 +24,19 @@ using engine::Vector2;
 
 namespace {
 
-// The panels' pictures, drawn once per run and size (a rounded shape does not stretch).
-struct PanelArt : engine::Asset {
-    static constexpr const char* Path = "Panels/Art";
-    std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> cards, buttons;
-    std::shared_ptr<engine::Sprite> close, backdrop;
+constexpr std::pair<int, int> kSwitchSize{130, 64};
 
-    static PanelArt& Get() {
-        if (auto* art = engine::Resources::Load<PanelArt>(Path)) return *art;
-        auto art = std::make_unique<PanelArt>();
+// The panels' pictures, drawn once per run and size (a rounded shape does not stretch).
+struct PanelShapes : engine::Asset {
+    static constexpr const char* Path = "Panels/Shapes";
+    std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> cards, buttons;
+    std::map<std::pair<std::pair<int, int>, uint32_t>, std::shared_ptr<engine::Sprite>> rounded;  // by colour
+    std::shared_ptr<engine::Sprite> switchOn, switchOff;
+    std::shared_ptr<engine::Sprite> close;
+
+    static PanelShapes& Get() {
+        if (auto* art = engine::Resources::Load<PanelShapes>(Path)) return *art;
+        auto art = std::make_unique<PanelShapes>();
         auto close = engine::Texture2D::Create(64, 64);
         Draw::FillCircle(*close, {32, 32}, 30, Color::FromRGBA8(240, 110, 130));
         Draw::StrokeCircle(*close, {32, 32}, 29, 3, Color::white());
@@ -39,8 +44,29 @@ struct PanelArt : engine::Asset {
         Draw::Line(*close, {22, 42}, {42, 22}, 6, Color::white());
         close->Apply();
         art->close = engine::Sprite::Create(close, 1);
-        art->backdrop = engine::Sprite::Create(Draw::Solid(2, 2, Color::white()), 1);
+        art->switchOn = Switch(Color::FromRGBA8(96, 196, 120), true);
+        art->switchOff = Switch(Color::FromRGBA8(190, 184, 196), false);
         return *engine::Resources::Add(Path, std::move(art));
+    }
+
+    static std::shared_ptr<engine::Sprite> Switch(Color fill, bool on) {
+        auto t = Draw::Panel(kSwitchSize.first, kSwitchSize.second, 32, fill, Color(0, 0, 0, 0.15f), 3);
+        const float h = static_cast<float>(kSwitchSize.second);
+        const float x = on ? static_cast<float>(kSwitchSize.first) - h / 2 : h / 2;
+        Draw::FillCircle(*t, {x, h / 2}, h / 2 - 7, Color::white());
+        t->Apply();
+        return engine::Sprite::Create(t, 1);
+    }
+
+    std::shared_ptr<engine::Sprite> Rounded(Vector2 size, Color color) {
+        const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)) & 0xff; };
+        const uint32_t rgba = byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);
+        auto& sprite = rounded[{Key(size), rgba}];
+        if (!sprite)
+            sprite = engine::Sprite::Create(Draw::Panel(Key(size).first, Key(size).second, size.y * 0.4f,
+                                                        color, Color(0, 0, 0, 0.12f), 3),
+                                            1);
+        return sprite;
     }
 
     std::shared_ptr<engine::Sprite> Card(Vector2 size) {
@@ -73,80 +99,62 @@ private:
     }
 };
 
-RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(&go->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-
 }  // namespace
 
 RectTransform* UiObject(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(&go->transform());
-    rt->SetAnchorMin({0.5f, 0.5f});
-    rt->SetAnchorMax({0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
+    return Ui::Object(name.c_str(), parent, {0.5f, 0.5f}, position, size);
 }
 
 engine::Text* AddText(RectTransform& rt, int size, engine::TextAnchor align, std::string text, Color color) {
-    auto* label = rt.gameObject().AddComponent<engine::Text>();
-    label->SetFontSize(size);
-    label->SetAlignment(align);
-    label->SetColor(color);
-    if (color == Color::white()) label->SetOutline(kInk, 3);
-    label->SetRaycastTarget(false);
+    engine::Text* label = Ui::AddText(rt, size, align);
     label->SetText(std::move(text));
+    if (color != Color::white()) {  // coloured text on the card needs no outline
+        label->SetColor(color);
+        label->SetOutline(color, 0);
+    }
     return label;
 }
 
 engine::Image* AddImage(RectTransform& rt, std::shared_ptr<engine::Sprite> sprite, bool raycast) {
-    auto* image = rt.gameObject().AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetRaycastTarget(raycast);
-    return image;
+    return Ui::AddImage(rt, std::move(sprite), raycast);
 }
 
 engine::Button* AddButton(engine::Transform* parent, const std::string& name, Vector2 position, Vector2 size,
                           const std::string& label, Color color) {
     RectTransform* rt = UiObject(name, parent, position, size);
-    AddImage(*rt, PanelArt::Get().Button(size), true)->SetColor(color);
-    RectTransform* text = Stretched("Label", rt);
-    AddText(*text, kBodyFontSize, engine::TextAnchor::MiddleCenter, label);
-    auto* button = rt->gameObject().AddComponent<engine::Button>();
-    rt->gameObject().AddComponent<ButtonCustom>()->button = button;
+    engine::Button* button = Ui::AddButton(*rt, PanelShapes::Get().Button(size));
+    rt->gameObject().GetComponent<engine::Image>()->SetColor(color);
+    AddText(*Ui::Stretched("Label", rt), kBodyFontSize, engine::TextAnchor::MiddleCenter, label);
     return button;
+}
+
+std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, Color color) {
+    return PanelShapes::Get().Rounded(size, color);
+}
+
+engine::Button* AddSwitch(engine::Transform* parent, const std::string& name, Vector2 position) {
+    const Vector2 size{static_cast<float>(kSwitchSize.first), static_cast<float>(kSwitchSize.second)};
+    RectTransform* rt = UiObject(name, parent, position, size);
+    AddImage(*rt, PanelShapes::Get().switchOn, true);
+    RectTransform* off = Ui::Stretched("Off", rt);
+    AddImage(*off, PanelShapes::Get().switchOff);
+    return rt->gameObject().AddComponent<engine::Button>();
 }
 
 engine::Button* AddCloseButton(RectTransform& card) {
     const Vector2 size = card.sizeDelta();
     RectTransform* rt = UiObject("CloseBtn", &card, {size.x / 2 - 28, size.y / 2 - 28}, {76, 76});
-    AddImage(*rt, PanelArt::Get().close, true);
-    auto* button = rt->gameObject().AddComponent<engine::Button>();
-    rt->gameObject().AddComponent<ButtonCustom>()->button = button;
-    return button;
+    return Ui::AddButton(*rt, PanelShapes::Get().close);
 }
 
 Panel Build(const std::string& name, Vector2 cardSize, const std::string& title) {
-    auto* rootGo = GameObject::Create<RectTransform>(name + "Canvas");
-    rootGo->AddComponent<engine::Canvas>()->SetSortingOrder(kCanvasOrder);
-    auto* scaler = rootGo->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({720, 1280});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    auto* root = static_cast<RectTransform*>(&rootGo->transform());
-
-    RectTransform* backdrop = Stretched("Backdrop", root);
-    AddImage(*backdrop, PanelArt::Get().backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.55f));
+    const std::string canvasName = name + "Canvas";
+    auto* root = static_cast<RectTransform*>(Ui::Canvas(canvasName.c_str(), kCanvasOrder));
+    RectTransform* backdrop = Ui::Stretched("Backdrop", root);
+    AddImage(*backdrop, PanelArt::Get()->backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.55f));
 
     RectTransform* card = UiObject("Card", root, {0, 0}, cardSize);
-    AddImage(*card, PanelArt::Get().Card(cardSize), true);  // taps on the card stay on the card
+    AddImage(*card, PanelShapes::Get().Card(cardSize), true);  // taps on the card stay on the card
     RectTransform* heading = UiObject("Title", card, {0, cardSize.y / 2 - 60}, {cardSize.x - 140, 70});
     engine::Text* text = AddText(*heading, kTitleFontSize, engine::TextAnchor::MiddleCenter, title);
     return {root, card, text};

@@ -47,6 +47,11 @@ engine::Image* AddImage(engine::RectTransform& rt, std::shared_ptr<engine::Sprit
 // A rounded button of `color` with `label` (its first child) and the click sound.
 engine::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                           engine::Vector2 size, const std::string& label, engine::Color color);
+// A rounded picture of `color`, `size` canvas units (a tab's look).
+std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Color color);
+// An on/off switch: a green pill with its knob to the right; its first child, the off marker, is a grey pill
+// with the knob to the left, drawn over it. No click sound: the setting it switches may be the sound.
+engine::Button* AddSwitch(engine::Transform* parent, const std::string& name, engine::Vector2 position);
 // The round close button at the card's top right corner.
 engine::Button* AddCloseButton(engine::RectTransform& card);
 
