@@ -93,6 +93,11 @@ void EnsureAdManager() {
     BuildAdmob(*admob, vars, settings ? &*settings : nullptr);
     BuildAppLovin(*applovin, vars, settings ? &*settings : nullptr);
     if (settings) settings->ApplyTo(*manager, {admob, applovin});
+    // The interstitials' block duration is a shared variable, so that remote configuration can tune it.
+    if (manager->interstitial)
+        vars.interBlockDuration->Value(manager->interstitial->refBlockDuration.Value());
+    for (Kelbo::TAdInter* inter : {admob->interstitial.Get(), applovin->interstitial.Get()})
+        inter->refBlockDuration = Kelbo::FloatReference(vars.interBlockDuration);
     engine::SceneManager::DontDestroyOnLoad(root);
     root->SetActive(true);
 }

@@ -70,6 +70,7 @@ GameVariables GameVariables::Get() {
     v.sessionCount = Persisted<Kelbo::IntVariable>("sessionCount");
     v.adDisabled = Asset<Kelbo::BoolVariable>("adDisabled");
     v.isRating = Persisted<Kelbo::BoolVariable>("isRating");
+    v.interBlockDuration = Asset<Kelbo::FloatVariable>("interBlockDuration");
     v.toolOfferCountdown = Authored<Kelbo::FloatVariable>("toolOfferCountdown", ToolOfferCountdownDefault);
     v.roundStart = Asset<Kelbo::GameEvent>("roundStart");
     v.roundFinish = Asset<Kelbo::GameEvent>("roundFinish");

@@ -25,6 +25,8 @@ struct GameVariables {
     Kelbo::BoolVariable* adDisabled;
     // The player has rated the game through the store's review; persists, so the rating panel stops asking.
     Kelbo::BoolVariable* isRating;
+    // Seconds an interstitial stays blocked after a full-screen ad; from assets/ads.json, tuned remotely.
+    Kelbo::FloatVariable* interBlockDuration;
     // Seconds of play before the timed tool offer; authored from assets/remote_config.json, tuned remotely.
     Kelbo::FloatVariable* toolOfferCountdown;
     Kelbo::GameEvent* roundStart;
@@ -44,6 +46,7 @@ struct GameVariables {
     // The remote key of toolOfferCountdown, and the file of remote defaults in assets/.
     static constexpr const char* RemoteConfigFile = "remote_config.json";
     static constexpr const char* ToolOfferCountdownKey = "tool_offer_countdown";
+    static constexpr const char* InterBlockDurationKey = "inter_block_duration";
     // Used when the remote-config file holds no valid default.
     static constexpr float kToolOfferCountdownFallback = 120;
 

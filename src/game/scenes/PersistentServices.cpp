@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "game/scenes/AdManagerTree.h"
+#include "game/scenes/FirebaseTree.h"
 #include "game/scenes/GameVariables.h"
 #include "kelbo/saveload/SaveLoadManager.h"
 
@@ -25,6 +26,7 @@ void EnsureSaveLoadManager() {
 void EnsurePersistentServices() {
     EnsureSaveLoadManager();
     EnsureAdManager();
+    EnsureFirebase();
 }
 
 }  // namespace Game
