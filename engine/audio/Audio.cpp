@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 
 #include "audio/AudioSource.h"
+#include "core/Application.h"
 
 namespace engine {
 
@@ -21,7 +22,12 @@ public:
 void Audio::Install(AudioDeviceKind kind) {
     std::unique_ptr<AudioDevice> d = kind == AudioDeviceKind::Mixer ? MakeMixerAudioDevice() : nullptr;
     Device() = d ? std::move(d) : MakeNullAudioDevice();
+    Device()->SetPaused(Application::isPaused());
     Engine::AddSubsystem(&subsystem());
+    // Sound stands still while the app is in the background, as game time does.
+    static Signal<bool>::Id listening = 0;
+    Application::paused.Remove(listening);
+    listening = Application::paused.Add([](bool paused) { device().SetPaused(paused); });
 }
 
 AudioDevice& Audio::device() { return *Device(); }

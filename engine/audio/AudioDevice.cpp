@@ -60,6 +60,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     bool audible() const override { return true; }
+    void ApplyPause(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
     int Play(AudioClip& clip, bool loop, float gain) override {
         Mix_Chunk* chunk = ChunkFor(clip);
@@ -70,6 +71,7 @@ public:
             return 0;
         }
         Mix_Volume(channel, ToMixVolume(gain));
+        if (paused()) Mix_Pause(channel);
         // A voice is its channel and the chunk it started, so a reused channel is not mistaken for it.
         const int voice = ++last_;
         voices_[voice] = {channel, chunk};

@@ -23,12 +23,21 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // Frees the device copy of a clip (the clip's destructor).
     virtual void Free(AudioClip& clip) = 0;
+    // While paused (the app in the background) nothing is heard; voices go on from where they stood.
+    void SetPaused(bool paused) {
+        if (paused_ == paused) return;
+        paused_ = paused;
+        ApplyPause(paused);
+    }
+    bool paused() const { return paused_; }
 
 protected:
     AudioDevice();
+    virtual void ApplyPause(bool /*paused*/) {}
 
 private:
     uint64_t serial_;
+    bool paused_ = false;
 };
 
 std::unique_ptr<AudioDevice> MakeNullAudioDevice();

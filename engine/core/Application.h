@@ -32,7 +32,8 @@ public:
     static void SetAllowedUrls(std::vector<std::string> urls);
 
     // Platform side: the window lost / regained focus, or the app went to / came from the background.
-    // Sends OnApplicationPause to every enabled component, then raises `paused`.
+    // Sends OnApplicationPause to every enabled component, then raises `paused`. While paused the frame
+    // stands still (game time, physics, routines, updates; see Engine.h) and sound is paused.
     static void NotifyPause(bool paused);
     static bool isPaused() { return paused_; }
     // Ends the run after the current frame; OnApplicationQuit goes to every enabled component first.

@@ -101,11 +101,13 @@ void Engine::Step(float dt) {
     if (dt < 0) dt = 0;
     ++Time::frameCount_;
     Time::realDeltaTime_ = dt;
-    Time::unscaledDeltaTime_ = s.frozen ? 0 : dt;
-    if (s.frozen) Time::deltaTime_ = 0;
+    // In the background (focus lost, minimised) the game stands still as under a full-screen ad.
+    const bool still = s.frozen || Application::isPaused();
+    Time::unscaledDeltaTime_ = still ? 0 : dt;
+    if (still) Time::deltaTime_ = 0;
     bool fixedDone = false;
     for (const FrameStepInfo& info : FrameSchedule::steps()) {
-        if (s.frozen && !info.whileFrozen) continue;
+        if (still && !info.whileFrozen) continue;
         if (info.phase == Phase::FixedStep) {
             if (!fixedDone) RunFixedSteps();  // the whole phase, once per fixed step
             fixedDone = true;

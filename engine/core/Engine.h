@@ -11,7 +11,9 @@
 //  7. render: Render*
 //  8. end of frame: EndOfFrameWaits, Quit
 // frame-schedule-end
-// While frozen only Platform, Input, SdkPump, MainThreadQueue and Render run.
+// While frozen, or in the background (Application::isPaused), only Platform, Input, SdkPump,
+// MainThreadQueue, Render and Quit run: game time, physics, routines, tweens and updates stand still, and a
+// quit asked meanwhile still ends the run.
 #include <cstdint>
 #include <string>
 #include <vector>

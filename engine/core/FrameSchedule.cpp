@@ -28,7 +28,7 @@ constexpr std::array kSteps{
     FrameStepInfo{FrameStep::Destruction, Phase::Destroy, "Destruction", false, false},
     FrameStepInfo{FrameStep::Render, Phase::Render, "Render", true, true},
     FrameStepInfo{FrameStep::EndOfFrameWaits, Phase::EndOfFrame, "EndOfFrameWaits", false, false},
-    FrameStepInfo{FrameStep::Quit, Phase::EndOfFrame, "Quit", false, false},
+    FrameStepInfo{FrameStep::Quit, Phase::EndOfFrame, "Quit", false, true},
 };
 
 // The table is indexed by its steps, and the phases follow each other in order, each in one run.

@@ -114,7 +114,7 @@ bool Apply(const Event& e) {
                 p.phase = TouchPhase::Canceled;
                 p.edgeThisFrame = true;
             }
-            if (s.button[0]) s.buttonUp[0] = s.buttonEdge[0] = true;
+            // Buttons let go without an up edge: what only a focus change ended is not a release.
             s.button = {};
             return true;
     }

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/Audio.h"
 #include "core/Application.h"
+#include "core/Routine.h"
+#include "core/Time.h"
+#include "core/Wait.h"
 #include "input/Input.h"
 #include "render/SdlRenderDevice.h"
 #include "render/SoftwareRenderDevice.h"
@@ -127,6 +131,67 @@ TEST_F(WindowedTest, FocusLossPausesAndCancelsTouches) {
     Frames(1);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+// Losing focus puts the game in the background: game time, physics, routines and sound stand still, and
+// the touch it cut short is not a release. Focus back, everything goes on.
+class Background : public engine::Component {
+public:
+    void Update() override {
+        ++updates;
+        releases += engine::Input::GetMouseButtonUp(0);
+    }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    int updates = 0, fixedUpdates = 0, releases = 0;
+    std::vector<bool> pauses;
+};
+
+engine::Routine CountFrames(int* count) {
+    for (;;) {
+        co_await engine::NextFrame();
+        ++*count;
+    }
+}
+
+TEST_F(WindowedTest, InTheBackgroundTimeAndSoundStandStillAndTheCutTouchDropsNothing) {
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<Background>();
+    int resumes = 0;
+    probe->StartCoroutine(CountFrames(&resumes));
+    engine::Input::PointerDown(0, {10, 10});  // a drag in progress
+    Frames(2);
+    auto focus = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(engine::Platform::window());
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    };
+
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(1);
+    EXPECT_EQ(probe->pauses, std::vector<bool>{true});  // the save on losing focus hangs on this
+    EXPECT_TRUE(engine::Audio::device().paused());
+    const float time = engine::Time::time(), unscaled = engine::Time::unscaledTime();
+    const int updates = probe->updates, fixed = probe->fixedUpdates, resumed = resumes;
+    Frames(30);
+    EXPECT_EQ(engine::Time::time(), time);
+    EXPECT_EQ(engine::Time::unscaledTime(), unscaled);
+    EXPECT_EQ(probe->updates, updates);
+    EXPECT_EQ(probe->fixedUpdates, fixed);
+    EXPECT_EQ(resumes, resumed);
+    EXPECT_TRUE(engine::Audio::device().paused());
+
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(3);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine::Audio::device().paused());
+    EXPECT_GT(engine::Time::time(), time);
+    EXPECT_GT(probe->updates, updates);
+    EXPECT_GT(probe->fixedUpdates, fixed);
+    EXPECT_GT(resumes, resumed);
+    EXPECT_EQ(probe->releases, 0);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
 }
 
 // Pointer events reach the game in logical screen pixels, under the pointer, whatever the window's size:
