@@ -200,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(FirstUse, FrameScheduleTest,
 
 // Engine.h's list between its markers is what the table describes.
 TEST(FrameScheduleText, EngineHeaderListsTheTable) {
+    // A test program finds no assets beside itself, so this is the source tree's folder.
     const auto header = std::filesystem::path(engine::Application::assetsPath()).parent_path() / "engine" /
                         "core" / "Engine.h";
     std::ifstream in(header);
