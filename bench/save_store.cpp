@@ -1,11 +1,15 @@
-// Cost of one keyed-store write (a full atomic rewrite of the file: temporary file, fsync, rename,
-// folder fsync), measured as 1000 writes of one key, with a small and a larger store around it.
+// The keyed store: the cost of one write (a full atomic rewrite of the file: temporary file, fsync,
+// rename, folder fsync), measured as 1000 writes of one key with a small and a larger store around it;
+// and its file codec alone, for a store of 50 keys: writing the current form (CBOR), and reading the
+// current form against the earlier hand-made one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
 #include "save/SaveStore.h"
+#include "save/StoreFile.h"
+#include "support/EarlierStoreFile.h"
 
 namespace {
 
@@ -43,5 +47,38 @@ void BM_LoadFromMemory(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadFromMemory);
+
+engine::store::Entries FiftyInts() {
+    engine::store::Entries entries;
+    for (int i = 0; i < 50; ++i)
+        entries["key" + std::to_string(i)] = {engine::store::Payload<int>::tag,
+                                              engine::store::Payload<int>::ToJson(i * 1000)};
+    return entries;
+}
+
+void BM_WriteFiftyKeys(benchmark::State& state) {
+    const engine::store::Entries entries = FiftyInts();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::store::Serialize(entries));
+}
+BENCHMARK(BM_WriteFiftyKeys);
+
+void BM_ReadFiftyKeys(benchmark::State& state) {
+    std::string file;
+    if (state.range(0) == 0) {
+        file = engine::store::Serialize(FiftyInts());
+    } else {
+        std::vector<testing_support::EarlierEntry> earlier;
+        for (int i = 0; i < 50; ++i)
+            earlier.push_back({"key" + std::to_string(i), 2, testing_support::EarlierInt(i * 1000)});
+        file = testing_support::EarlierStoreFile(earlier);
+    }
+    state.SetLabel(state.range(0) == 0 ? "current form" : "earlier form");
+    for (auto _ : state) {
+        engine::store::Entries entries;
+        std::string reason;
+        benchmark::DoNotOptimize(engine::store::Parse(file, entries, reason));
+    }
+}
+BENCHMARK(BM_ReadFiftyKeys)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -35,9 +35,16 @@ void SaveStore::EnsureLoaded() {
     switch (ReadWholeFile(path_, bytes, error)) {
         case ReadResult::Missing:
             return;
-        case ReadResult::Ok:
-            if (store::Parse(bytes, entries_, error)) return;
-            break;
+        case ReadResult::Ok: {
+            store::FileForm form = store::FileForm::Current;
+            if (!store::Parse(bytes, entries_, error, &form)) break;
+            if (form == store::FileForm::Earlier) {
+                Log::Info("Save store " + path_.string() +
+                          " is in the earlier form; writing it in the current one");
+                Write();
+            }
+            return;
+        }
         case ReadResult::Rejected:
             break;
         case ReadResult::Failed:

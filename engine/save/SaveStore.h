@@ -5,7 +5,8 @@
 //   int n = SaveStore::Default().Load("sessionCount", 0);
 //
 // Kinds: bool, int, long long, float, double, std::string, Vector2, Vector3, Vector4, Quaternion, Color and
-// std::vector of each. Every Save and DeleteKey rewrites the file at once, atomically (see AtomicFile.h).
+// std::vector of each. Every Save and DeleteKey rewrites the file at once, atomically (see AtomicFile.h);
+// a file of the earlier form (StoreFile.h) is rewritten in the current one as soon as it has been read.
 // The file is read on first use. A missing file reads as no keys; a truncated or damaged one, or one that
 // is not a regular file or is larger than engine::kMaxSaveFileBytes, is moved aside ("<file>.unreadable")
 // with an error line and the store starts empty; if it cannot be moved, or it could not be read at all
@@ -39,9 +40,7 @@ public:
 
     template <class T>
     void Save(const std::string& key, const T& value) {
-        store::StoredValue v{store::Payload<T>::tag, {}};
-        store::Payload<T>::Encode(value, v.payload);
-        Put(key, std::move(v));
+        Put(key, store::StoredValue{store::Payload<T>::tag, store::Payload<T>::ToJson(value)});
     }
     void Save(const std::string& key, const char* value) { Save(key, std::string(value)); }
 
@@ -49,12 +48,11 @@ public:
     T Load(const std::string& key, const T& defaultValue) {
         const store::StoredValue* v = Find(key);
         if (!v) return defaultValue;
-        T out{};
-        if (v->tag != store::Payload<T>::tag || !store::Payload<T>::Decode(v->payload, out)) {
+        if (v->tag != store::Payload<T>::tag) {
             WarnKind(key, v->tag, store::Payload<T>::tag);
             return defaultValue;
         }
-        return out;
+        return store::Payload<T>::FromJson(v->value);  // its kind was checked when the file was read
     }
     std::string Load(const std::string& key, const char* defaultValue) {
         return Load(key, std::string(defaultValue));

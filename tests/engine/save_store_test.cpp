@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "core/Application.h"
 #include "save/SaveStore.h"
+#include "save/StoreFile.h"
+#include "support/EarlierStoreFile.h"
 #include "support/Fixture.h"
 #include "support/OddFiles.h"
 
@@ -261,6 +264,87 @@ TEST_F(SaveStoreTest, LeftoverTemporaryFileIsIgnored) {
 }  // namespace
 
 namespace {
+
+// A store file of the current form around `cbor`, with a good checksum: only its content is wrong.
+std::string StoreFileAround(const std::string& cbor) {
+    std::string out = "PKS2" + cbor;
+    const uint32_t sum = engine::store::Checksum(out);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+    return out;
+}
+
+std::string Cbor(const nlohmann::json& j) {
+    std::string out;
+    nlohmann::json::to_cbor(j, out);
+    return out;
+}
+
+// Entries whose checksum holds but whose keys or values are not what the store writes: the whole file is
+// refused, never read in part.
+TEST_F(SaveStoreTest, DamagedEntriesUnderAGoodChecksumAreRefusedWhole) {
+    using J = nlohmann::json;
+    std::string deep = "\x81";  // a value nested far deeper than any store
+    for (int i = 0; i < 100000; ++i) deep += "\x81";
+    deep += "\x01";
+    struct Case {
+        const char* what;
+        std::string cbor;
+    };
+    const Case cases[] = {
+        {"not a map", Cbor(J::array({1, 2}))},
+        {"an entry that is no pair", Cbor(J{{"good", J::array({2, 1})}, {"bad", 5}})},
+        {"an unknown kind", Cbor(J{{"good", J::array({2, 1})}, {"bad", J::array({42, 1})}})},
+        {"a text under the int kind", Cbor(J{{"good", J::array({2, 1})}, {"bad", J::array({2, "five"})}})},
+        {"an int beyond 32 bits", Cbor(J{{"good", J::array({2, 1})}, {"bad", J::array({2, 4294967296LL})}})},
+        {"a list holding another kind", Cbor(J{{"bad", J::array({0x82, J::array({1, "x"})})}})},
+        {"a vector of two floats as Vector3", Cbor(J{{"bad", J::array({8, J::array({1.5, 2.5})})}})},
+        {"a key given twice", std::string("\xA2\x61"
+                                          "a\x82\x02\x01\x61"
+                                          "a\x82\x02\x02",
+                                          13)},
+        {"a value nested 100000 deep", "\xA1\x61k\x82\x82" + deep},
+        {"bytes after the map", Cbor(J{{"good", J::array({2, 1})}}) + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove_all(e.path());
+        WriteBytes(File(), StoreFileAround(c.cbor));
+        log->Clear();
+        SaveStore store(File());
+        EXPECT_FALSE(store.HasKey("good"));
+        EXPECT_TRUE(log->Contains("is unreadable", LogLevel::Error));
+        EXPECT_TRUE(std::filesystem::exists(File().string() + ".unreadable"));
+    }
+}
+
+// A store the earlier form holds: one value of several kinds.
+std::string EarlierStoreFile() {
+    return testing_support::EarlierStoreFile({
+        {"flag", 1, std::string("\x01", 1)},
+        {"round", 2, testing_support::EarlierInt(INT_MAX)},
+        {"name", 6, std::string("a\0b", 3)},
+        {"names", 0x86, std::string("\x02\0\0\0\x01\0\0\0x\0\0\0\0", 13)},  // {"x", ""}
+        {"aim", 7, std::string("\0\0\xc0\x3f\0\0\0\xc0", 8)},               // {1.5, -2}
+    });
+}
+
+TEST_F(SaveStoreTest, AStoreOfTheEarlierFormIsReadAndWrittenInTheCurrentOne) {
+    WriteBytes(File(), EarlierStoreFile());
+    {
+        SaveStore store(File());
+        EXPECT_TRUE(store.Load("flag", false));
+        EXPECT_EQ(store.Load("round", 0), INT_MAX);
+        EXPECT_EQ(store.Load("name", ""), std::string("a\0b", 3));
+        EXPECT_EQ(store.Load("names", std::vector<std::string>{}), (std::vector<std::string>{"x", ""}));
+        EXPECT_EQ(store.Load("aim", Vector2{}), (Vector2{1.5f, -2}));
+    }
+    EXPECT_EQ(ReadBytes(File()).substr(0, 4), "PKS2") << "written in the current form once read";
+    SaveStore reread(File());
+    EXPECT_EQ(reread.Load("round", 0), INT_MAX);
+    EXPECT_EQ(reread.Load("names", std::vector<std::string>{}), (std::vector<std::string>{"x", ""}));
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".unreadable"));
+    EXPECT_EQ(log->Count(LogLevel::Warning), 0);
+}
 
 class SaveStoreOddFileTest : public SaveStoreTest,
                              public testing::WithParamInterface<testing_support::OddFile> {};
