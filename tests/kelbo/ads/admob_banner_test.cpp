@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
+#include <string>
 
 #include "admob/Control.h"
 #include "kelbo/ads/AdapterJournal.h"
@@ -22,6 +22,27 @@ using sdk::admob::Format;
 using sdk::admob::LoadOutcome;
 
 namespace {
+
+// xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex (std::regex trips GCC's optimised warnings).
+bool IsUuid4(const std::string& id) {
+    static constexpr const char* kShape = "hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh";
+    if (id.size() != 36) return false;
+    for (size_t i = 0; i < id.size(); ++i) {
+        const char c = id[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        switch (kShape[i]) {
+            case 'h':
+                if (!hex) return false;
+                break;
+            case 'v':
+                if (c != '8' && c != '9' && c != 'a' && c != 'b') return false;
+                break;
+            default:
+                if (c != kShape[i]) return false;
+        }
+    }
+    return true;
+}
 
 struct AnchorCase {
     const char* name;
@@ -131,11 +152,9 @@ TEST_F(AdmobBannerTest, ASecondLoadIsIgnoredByThePlainBannerAndRebuildsTheCollap
     EXPECT_EQ(Calls("DestroyBanner", "collapsible-unit").size(), 1u);
     const auto requests = Calls("LoadBanner", "collapsible-unit");
     ASSERT_EQ(requests.size(), 2u);
-    const std::regex uuid4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     for (const auto& r : requests) {
         EXPECT_EQ(r.extras.at("collapsible"), "bottom");
-        EXPECT_TRUE(std::regex_match(r.extras.at("collapsible_request_id"), uuid4))
-            << r.extras.at("collapsible_request_id");
+        EXPECT_TRUE(IsUuid4(r.extras.at("collapsible_request_id"))) << r.extras.at("collapsible_request_id");
     }
     EXPECT_NE(requests[0].extras.at("collapsible_request_id"),
               requests[1].extras.at("collapsible_request_id"));
