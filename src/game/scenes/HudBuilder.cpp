@@ -13,6 +13,7 @@
 #include "game/panels/UiController.h"
 #include "game/scenes/HudArt.h"
 #include "game/scenes/MascotTemplates.h"
+#include "game/scenes/SafeAreaLayout.h"
 #include "game/scenes/ToolArt.h"
 #include "game/scenes/UiBuilder.h"
 #include "render/Draw.h"
@@ -231,9 +232,11 @@ HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
     scaler->SetMatchWidthOrHeight(0.5f);
     Transform* root = &canvasGo->transform();
 
+    // The tool bar follows a world point under the container; the rest keeps to the safe area.
     Tools tools = BuildTools(root, art);
-    TopStrip strip = BuildTopStrip(root, art);
-    Menu menu = BuildMenu(root, art);
+    Transform* safe = SafeAreaLayout::Fit(*root);
+    TopStrip strip = BuildTopStrip(safe, art);
+    Menu menu = BuildMenu(safe, art);
 
     // The celebration lives in the world, over the container.
     auto* celebration = GameObject::Create("Celebration");
