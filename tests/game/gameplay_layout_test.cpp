@@ -91,7 +91,7 @@ TEST_P(GamePlayLayoutTest, TheWholeContainerAndTheMascotsPathAreInView) {
         EXPECT_LE(top.y, height);
     }
     // The score and the preview keep to the screen's top corners.
-    for (const char* name : {"Score", "NextItem"}) {
+    for (const char* name : {"SafeArea/Score", "SafeArea/NextItem"}) {
         engine::GameObject* go = Named(name);
         ASSERT_NE(go, nullptr) << name;
         auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());

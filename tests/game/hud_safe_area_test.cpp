@@ -33,10 +33,6 @@ protected:
         engine::SceneManager::LoadScene(Game::SceneConst::GamePlayScene);
         Seconds(0.5f);
     }
-    void TearDown() override {
-        engine::Screen::SetSafeAreaInsets({});
-        EngineTest::TearDown();
-    }
 
     static engine::RectTransform* Named(const std::string& name) {
         for (auto* rt : engine::FindObjectsOfType<engine::RectTransform>())

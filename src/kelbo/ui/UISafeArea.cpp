@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "core/Transform.h"
 #include "render/Camera.h"
 #include "ui/RectTransform.h"
@@ -25,6 +26,9 @@ const UISafeArea::SimAreas UISafeArea::NSA_Pixel3XL_LSR = {Rect(0, 0, 1, 2789.0f
                                                            Rect(171.0f / 2960.0f, 0, 2789.0f / 2960.0f, 1)};
 
 namespace {
+const bool kResetRegistered =
+    engine::StaticServices::Register("Kelbo::UISafeArea", [] { UISafeArea::Sim = SimDevice::None; });
+
 const UISafeArea::SimAreas* SimTable(SimDevice device) {
     switch (device) {
         case SimDevice::iPhoneX:

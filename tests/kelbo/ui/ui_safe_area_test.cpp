@@ -17,11 +17,6 @@ namespace {
 
 class UISafeAreaTest : public kelbo_ui_testing::FrameworkTest {
 protected:
-    void TearDown() override {
-        UISafeArea::Sim = SimDevice::None;
-        FrameworkTest::TearDown();
-    }
-
     // Screen of `w` x `h` pixels with insets; the component reads `banner` as its banner size.
     UISafeArea* Fit(int w, int h, engine::SafeAreaInsets insets, bool top, bool bottom) {
         engine::Screen::SetResolution(w, h);
