@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/Resources.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
 
@@ -17,6 +18,20 @@ GameObject::~GameObject() {
     // Children go before components so that their hooks still see this object's components.
     if (transform_) transform_->children_.clear();
     components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+    auto* go = new GameObject(std::move(name));
+    go->InitTransform(std::move(transform));
+    go->Attach(parent);
+    return go;
+}
+
+std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name, const Prefab& prefab) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    go->InitTransform(prefab.MakeRootTransform());
+    go->templatePrefab_ = &prefab;
+    return go;  // no scene, so activeInHierarchy_ stays false and nothing below it ever wakes
 }
 
 void GameObject::InitTransform(std::unique_ptr<Transform> t) {
@@ -76,7 +91,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Transform* parent = transform_->parent();
-    PropagateActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    // A template root stays dormant whatever its own flag says.
+    PropagateActive(parent ? parent->gameObject().activeInHierarchy() : templatePrefab_ == nullptr);
 }
 
 void GameObject::PropagateActive(bool parentActive) {

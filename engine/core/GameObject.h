@@ -13,6 +13,7 @@
 namespace engine {
 
 class Scene;
+class Prefab;
 
 class GameObject final : public Object {
 public:
@@ -20,14 +21,18 @@ public:
     // TTransform lets UI objects carry a RectTransform.
     template <class TTransform = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
-        auto* go = new GameObject(std::move(name));
-        go->InitTransform(std::make_unique<TTransform>());
-        go->Attach(parent);
-        return go;
+        return Create(std::move(name), std::make_unique<TTransform>(), parent);
     }
+    static GameObject* Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     ~GameObject() override;
+    // A root outside every scene, for Prefab::templateObject: never active in the hierarchy.
+    static std::unique_ptr<GameObject> CreateTemplate(std::string name, const Prefab& prefab);
+    // The prefab this template object was built from; null for every other object (children of a
+    // template object included).
+    const Prefab* templatePrefab() const { return templatePrefab_; }
 
     Transform& transform() const { return *transform_; }
+    // Null for objects outside every scene (template objects and their children).
     Scene* scene() const;
 
     const std::string& tag() const { return tag_; }
@@ -87,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only; children ask their root
+    const Prefab* templatePrefab_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

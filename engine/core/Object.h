@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// Flags for tools that list and save objects; the engine only keeps them.
+enum class HideFlags : uint32_t {
+    None = 0,
+    HideInHierarchy = 1,  // left out of hierarchy listings
+};
+
 class Object {
 public:
     using EngineObjectTag = void;  // marks engine objects for templates (see Task.h)
@@ -23,6 +29,8 @@ public:
     uint32_t generation() const { return generation_; }
     // True once Destroy was asked for; the object stays usable until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
+    HideFlags hideFlags() const { return hideFlags_; }
+    void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
     // Destroys a GameObject (with its children and components) or removes a component, at the end of
     // this frame, or after `delay` seconds of scaled time. Safe to call twice, or with null.
@@ -41,6 +49,7 @@ private:
     uint32_t generation_ = 0;
     std::string name_;
     bool destroyRequested_ = false;
+    HideFlags hideFlags_ = HideFlags::None;
 };
 
 // The slot table behind handles.

@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 
 namespace engine {
 
@@ -47,9 +48,36 @@ std::string Resources::BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+Prefab::Prefab() = default;
+Prefab::Prefab(std::string name_, std::function<void(GameObject&)> build_) : build(std::move(build_)) {
+    name = std::move(name_);
+}
+Prefab::~Prefab() = default;
+
+std::unique_ptr<Transform> Prefab::MakeRootTransform() const {
+    return rootTransform ? rootTransform() : std::make_unique<Transform>();
+}
+
+GameObject* Prefab::templateObject() {
+    if (!template_) {
+        template_ = GameObject::CreateTemplate(name, *this);
+        if (build) build(*template_);
+    }
+    return template_.get();
+}
+
+GameObject* Instantiate(const GameObject& templateObject, Transform* parent) {
+    const Prefab* prefab = templateObject.templatePrefab();
+    if (!prefab) {
+        Log::Error("Instantiate: " + templateObject.name() + " is not a template object");
+        return nullptr;
+    }
+    return Instantiate(*prefab, parent);
+}
+
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     Lifecycle::BeginBuild();
-    GameObject* go = GameObject::Create(prefab.name + "(Clone)", parent);
+    GameObject* go = GameObject::Create(prefab.name + "(Clone)", prefab.MakeRootTransform(), parent);
     if (prefab.build) prefab.build(*go);  // the template's own local placement stays
     Lifecycle::EndBuild();
     return go;
@@ -57,7 +85,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
     Lifecycle::BeginBuild();
-    GameObject* go = GameObject::Create(prefab.name + "(Clone)", parent);
+    GameObject* go = GameObject::Create(prefab.name + "(Clone)", prefab.MakeRootTransform(), parent);
     if (prefab.build) prefab.build(*go);
     go->transform().SetPosition(position);
     go->transform().SetRotation(rotation);

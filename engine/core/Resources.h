@@ -25,13 +25,25 @@ public:
 
 // A template of an object tree: `build` adds components and children to a fresh root whose lifecycle
 // (Awake, then OnEnable for all) runs once the whole tree is built.
+//
+// The template can also be had as an object outside every scene (what an editor shows as the prefab
+// asset itself): built once on first request and owned by the prefab, it is never active in the
+// hierarchy, its components are never awoken and no frame reaches it. Code reads its components (which
+// class of transition a template carries) and copies it with Instantiate(GameObject&).
 class Prefab : public Asset {
 public:
-    Prefab() = default;
-    Prefab(std::string name_, std::function<void(GameObject&)> build_) : build(std::move(build_)) {
-        name = std::move(name_);
-    }
+    Prefab();
+    Prefab(std::string name_, std::function<void(GameObject&)> build_);
+    ~Prefab() override;
     std::function<void(GameObject&)> build;
+    // Makes the root's transform; empty: a plain Transform. UI templates make a RectTransform.
+    std::function<std::unique_ptr<Transform>()> rootTransform;
+    std::unique_ptr<Transform> MakeRootTransform() const;
+
+    GameObject* templateObject();
+
+private:
+    std::unique_ptr<GameObject> template_;
 };
 
 class Resources {
@@ -74,5 +86,8 @@ private:
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
+// Copies a template object (Prefab::templateObject) under `parent`. Live scene objects cannot be
+// copied: for one of them this logs an error and returns null.
+GameObject* Instantiate(const GameObject& templateObject, Transform* parent = nullptr);
 
 }  // namespace engine

@@ -16,6 +16,7 @@ Signal<const std::string&> SceneManager::sceneUnloaded;
 namespace {
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
+    std::map<std::string, int> loadFrames;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;
@@ -52,6 +53,10 @@ std::vector<std::string> SceneManager::registeredScenes() {
     std::vector<std::string> out;
     for (auto& [name, _] : S().builders) out.push_back(name);
     return out;
+}
+
+void SceneManager::SetLoadFrames(const std::string& name, int frames) {
+    S().loadFrames[name] = frames < 1 ? 1 : frames;
 }
 
 Scene* SceneManager::CreateScene(const std::string& name) {
@@ -142,9 +147,12 @@ void SceneManager::AdvanceOperations() {
                 op->completed.Invoke(*op);
                 continue;
             }
-            if (Time::frameCount() <= op->requestFrame_) continue;
-            op->progress_ = 0.9f;
-            if (!op->allowSceneActivation) continue;
+            const long long elapsed = Time::frameCount() - op->requestFrame_;
+            if (elapsed <= 0) continue;
+            auto frames = s.loadFrames.find(op->scene_);
+            const long long needed = frames == s.loadFrames.end() ? 1 : frames->second;
+            op->progress_ = 0.9f * static_cast<float>(std::min(elapsed, needed)) / static_cast<float>(needed);
+            if (elapsed < needed || !op->allowSceneActivation) continue;
             LoadScene(op->scene_, op->mode_);
             op->progress_ = 1.0f;
         } else {
@@ -251,6 +259,7 @@ void SceneManager::Reset() {
         s.persistent.reset();
     }
     s.builders.clear();
+    s.loadFrames.clear();
     s.active = nullptr;
     s.building.clear();
     sceneLoaded.Clear();

@@ -59,6 +59,9 @@ public:
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(const std::string& name);
     static std::vector<std::string> registeredScenes();
+    // Frames an asynchronous load of `name` takes to reach 0.9 (1 unless set): the progress grows by
+    // 0.9 / frames a frame, so a heavy scene shows a moving loading bar, and tests can watch the progress.
+    static void SetLoadFrames(const std::string& name, int frames);
 
     // Builds at once. Single mode first unloads every other scene (not the persistent one).
     static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

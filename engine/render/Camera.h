@@ -29,6 +29,12 @@ public:
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     bool orthographic() const { return true; }
+    // The view a perspective lens of this camera would have. Drawing is always orthographic; these are
+    // kept for code that measures such a view (vertical field of view in degrees, near plane distance).
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
     CameraClearFlags clearFlags() const { return clearFlags_; }
@@ -69,6 +75,8 @@ public:
 
 private:
     float orthographicSize_ = 5.0f;
+    float fieldOfView_ = 60.0f;
+    float nearClipPlane_ = 0.3f;
     Color backgroundColor_ = Color::FromRGBA8(49, 77, 121);
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     float depth_ = -1.0f;

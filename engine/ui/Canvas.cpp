@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "render/Camera.h"
+#include "render/Renderer.h"
 #include "ui/CanvasScaler.h"
 #include "ui/RectTransform.h"
 #include "ui/Screen.h"
@@ -90,7 +91,13 @@ void Canvas::ForceUpdateCanvases() {
     if (UiModule* ui = UiModule::installed()) ui->LayoutCanvases();
 }
 
+std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+void Canvas::SetSortingLayerName(std::string_view name) { sortingLayerID_ = SortingLayer::NameToID(name); }
+
 bool Canvas::DrawsBelow(const Canvas& other) const {
+    if (sortingLayerID_ != other.sortingLayerID_)
+        return SortingLayer::GetLayerValueFromID(sortingLayerID_) <
+               SortingLayer::GetLayerValueFromID(other.sortingLayerID_);
     if (sortingOrder_ != other.sortingOrder_) return sortingOrder_ < other.sortingOrder_;
     return enableSerial_ < other.enableSerial_;
 }

@@ -4,10 +4,13 @@
 //
 // Screen-space overlay: canvas world units are screen pixels. Screen-space camera: the canvas stands in
 // front of `worldCamera` at `planeDistance` and fills its view; without a camera it acts as an overlay.
-// Root canvases draw by ascending sorting order; among equal orders, the one enabled later draws above,
+// Root canvases draw by sorting layer (in the layers' order, see SortingLayer), then by ascending sorting
+// order; among equal layers and orders, the one enabled later draws above,
 // so a panel opened later covers what was there. A canvas under another canvas draws as part of it.
 // Main thread only.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/Component.h"
 #include "core/Object.h"
@@ -30,6 +33,10 @@ public:
     void SetPlaneDistance(float distance);
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    std::string sortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
 
     // Canvas units to screen pixels: the scaler's factor, 1 without a scaler.
     float scaleFactor() const;
@@ -57,6 +64,7 @@ private:
     Handle<Component> worldCamera_;
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
+    int sortingLayerID_ = 0;
     uint64_t enableSerial_ = 0;
 };
 
