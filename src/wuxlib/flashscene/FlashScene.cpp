@@ -46,7 +46,7 @@ void FlashScene::Setup() {
         img->gameObject().SetActive(false);
         Master::ChangeAlpha(*img, 0);
     }
-    // Once per process: the handler reaches whichever overlay is alive.
+    // Once per run: the handler reaches whichever overlay is alive.
     const Callback<const std::string&> handler(&FlashScene::PointCanvasAtMainCamera);
     if (!LoadSceneManager::OnLoadSceneDone.Contains(handler)) LoadSceneManager::OnLoadSceneDone += handler;
 }
