@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
+#include "game/scenes/DemoScenes.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/ItemSettings.h"
@@ -122,6 +123,7 @@ Options Parse(int argc, char** argv) {
 
 void RegisterScenes() {
     Game::RegisterInitScene();
+    Game::RegisterDemoScenes();
     Game::RegisterGamePlayScene();
     Game::RegisterToolPanelScenes();
     Game::RegisterGameOverScene();

@@ -6,6 +6,7 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
+#include "ui/PhysicsRaycaster2D.h"
 #include "ui/RectTransform.h"
 #include "ui/RectTransformUtility.h"
 #include "ui/UiModule.h"
@@ -65,6 +66,8 @@ Camera* RaycastResult::eventCamera() const {
     return c ? c->eventCamera() : nullptr;
 }
 
+bool RaycastResult::isUI() const { return canvas.Get() != nullptr; }
+
 EventSystem* EventSystem::current() { return &UiModule::Get().eventSystem(); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -72,7 +75,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (it == pointers_.end()) return false;
     std::vector<RaycastResult> hits;
     RaycastAll(it->second, hits);
-    return !hits.empty();
+    return std::any_of(hits.begin(), hits.end(), [](const RaycastResult& r) { return r.isUI(); });
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
@@ -107,6 +110,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
             results.push_back(r);
         }
     }
+    // World objects, below every UI element.
+    for (const PhysicsRaycaster2D* raycaster : PhysicsRaycaster2D::all())
+        raycaster->Raycast(eventData, results);
 }
 
 void EventSystem::Process(std::span<const PointerSample> samples) {

@@ -1,6 +1,7 @@
 #pragma once
 // Routes pointer input to UI elements. Each frame, in the event phase, every pointer that Input reports
-// (finger, or the mouse as finger 0) is raycast over every enabled canvas, topmost canvas and element first;
+// (finger, or the mouse as finger 0) is raycast over every enabled canvas, topmost canvas and element first,
+// then into the 2D physics world through every enabled PhysicsRaycaster2D (world objects below the UI);
 // the topmost raycast target receives the events, which bubble up to the nearest parent object that handles
 // them:
 //   press   -> pointer down (nearest down handler; it or the nearest click handler takes the press)
@@ -32,9 +33,9 @@ public:
     // The UI's event system; using it installs the UI into the frame loop.
     static EventSystem* current();
 
-    // True while that pointer is down over any UI raycast target.
+    // True while that pointer is down over any UI raycast target (world objects do not count).
     bool IsPointerOverGameObject(int pointerId = 0) const;
-    // Every raycast target under `eventData.position`, topmost first.
+    // Every raycast target under `eventData.position`, topmost first: UI elements, then world objects.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
     int pixelDragThreshold() const { return dragThreshold_; }

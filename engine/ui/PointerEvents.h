@@ -17,7 +17,7 @@ class Canvas;
 // One UI element under a screen point.
 struct RaycastResult {
     Handle<GameObject> gameObject;
-    Handle<Canvas> canvas;  // the root canvas it belongs to
+    Handle<Canvas> canvas;  // the root canvas it belongs to; none for a world object
     int depth = 0;          // draw index inside its canvas: larger draws above
     int sortingOrder = 0;   // of its canvas
     Vector2 screenPosition;
@@ -25,7 +25,9 @@ struct RaycastResult {
 
     GameObject* object() const { return gameObject.Get(); }
     bool isValid() const { return gameObject.Get() != nullptr; }
-    // The camera of its canvas (null for an overlay canvas).
+    // A UI element (not a world object found by a PhysicsRaycaster2D).
+    bool isUI() const;
+    // The camera of its canvas (null for an overlay canvas and for world objects).
     Camera* eventCamera() const;
 };
 
