@@ -249,6 +249,7 @@ TEST_F(GameOverTest, ReplayActsOnceAndNotBeforeThePanelIsReady) {
     Game::EventManager::RegisterEvent(Game::EventName::Replay, {counter, &Counter::Replayed});
     inter->NetworkClosed();
     EXPECT_EQ(replays, 1);
+    Frames(3);  // the panel's closing ends before the engine shuts down
     Game::EventManager::UnRegisterEvent(Game::EventName::Replay, {counter, &Counter::Replayed});
 }
 
