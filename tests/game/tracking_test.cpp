@@ -2,6 +2,8 @@
 // variables, and nothing sent before the gate opens.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "firebase/Control.h"
@@ -63,7 +65,8 @@ class TrackingAdTest : public TrackingTest, public testing::WithParamInterface<A
 
 TEST_P(TrackingAdTest, SendsTheEventWithItsParametersInOrder) {
     gate->Init();
-    (ads->*GetParam().log)(GetParam().result);
+    const AdEventCase& c = GetParam();
+    std::invoke(c.log, *ads, c.result);
     const auto events = Control::loggedEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, GetParam().event);
