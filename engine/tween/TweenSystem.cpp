@@ -84,16 +84,21 @@ void TweenSystem::Animate() {
 }
 
 void TweenSystem::Collect() {
+    // Freed only after the walk: freeing a sequence frees its tweens, which may still stand later in the
+    // list.
+    dead_.clear();
     size_t kept = 0;
     for (Core* c : running_) {
         if (c->parent) continue;  // now run by its sequence
         if (c->killed) {
-            Free(c);
+            dead_.push_back(c);
             continue;
         }
         running_[kept++] = c;
     }
     running_.resize(kept);
+    for (Core* c : dead_) Free(c);
+    dead_.clear();
 }
 
 void TweenSystem::Free(Core* core) {

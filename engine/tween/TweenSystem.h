@@ -53,6 +53,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Core*> running_;  // top-level cores in creation order; ended ones until collected
+    std::vector<Core*> dead_;     // killed in this pass, freed after it
     bool installed_ = false;
 };
 

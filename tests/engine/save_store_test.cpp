@@ -301,7 +301,7 @@ TEST_F(SaveStoreTest, DamagedEntriesUnderAGoodChecksumAreRefusedWhole) {
         {"a key given twice", std::string("\xA2\x61"
                                           "a\x82\x02\x01\x61"
                                           "a\x82\x02\x02",
-                                          13)},
+                                          11)},
         {"a value nested 100000 deep", "\xA1\x61k\x82\x82" + deep},
         {"bytes after the map", Cbor(J{{"good", J::array({2, 1})}}) + "x"},
     };

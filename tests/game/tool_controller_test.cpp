@@ -209,6 +209,7 @@ TEST_F(ToolTest, ANearlyEmptyContainerRefusesTheChoiceAndASecondPressCancels) {
     EXPECT_EQ(currency().currencyType, CurrencyType::NONE);
     EXPECT_EQ(bus.raised, (std::vector<EventName>{EventName::StopInterLoop, EventName::ActiveItem,
                                                   EventName::ResumeInterLoop}));
+    Frames(3);  // the panel's opening finishes before the engine shuts down
 }
 
 TEST_F(ToolTest, ArmingNoToolIsRefused) {

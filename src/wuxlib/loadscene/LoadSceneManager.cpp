@@ -132,7 +132,7 @@ void LoadSceneManager::RemoveAllAnimObj() {
 AnimLoadSceneBase* LoadSceneManager::GetAnim(const engine::GameObject* animTemplate) {
     if (const std::type_info* wanted = TransitionClass(animTemplate))
         for (auto& anim : listAnim)
-            if (anim && typeid(*anim.Get()) == *wanted) return anim.Get();
+            if (AnimLoadSceneBase* a = anim.Get(); a && typeid(*a) == *wanted) return a;
     AnimLoadSceneBase* made = SpawnAnim(animTemplate);
     if (made) listAnim.emplace_back(made);
     return made;

@@ -129,10 +129,11 @@ TEST_F(UISafeAreaTest, AppliesOnlyOnChangeAndLogsWhenAsked) {
 
 TEST_F(UISafeAreaTest, AnObjectWithoutAUIRectangleIsLoggedAndRemoved) {
     auto* go = engine::GameObject::Create("Plain");
+    const engine::Handle<engine::GameObject> handle(go);
     go->AddComponent<UISafeArea>();
     Frames(1);
     EXPECT_TRUE(log->Contains("Plain has no RectTransform", engine::LogLevel::Error));
-    EXPECT_FALSE(engine::IsAlive(engine::Handle<engine::GameObject>(go)));
+    EXPECT_FALSE(engine::IsAlive(handle));
 }
 
 }  // namespace
