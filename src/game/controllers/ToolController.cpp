@@ -62,7 +62,7 @@ constexpr int kSwitchParticle = 22;
 // The switch lifts its item from the items' own scale (0.7) to 1 and sets it back while carrying it.
 constexpr float kSwitchLiftScale = 1.0f;
 constexpr float kSwitchLiftSeconds = 0.3f;
-constexpr float kSwitchRestScale = 0.7f;
+constexpr float kSwitchItemRestScale = 0.7f;
 constexpr float kSwitchRestSeconds = 0.29f;
 constexpr float kSwitchCarrySeconds = 0.3f;
 constexpr float kSwitchShakeSeconds = 0.2f;
@@ -335,7 +335,7 @@ engine::Routine ToolController::SwitchItems(Handle<ItemBase> target) {
     if (carried && target) {
         AudioSoManager::Instance()->PlaySoundById(SoundCatalogue::kSwitch, false);
         engine::Transform& moved = carried->transform();
-        Tweens::Scale(moved, kSwitchRestScale, kSwitchRestSeconds).SetEase(Ease::OutBack);
+        Tweens::Scale(moved, kSwitchItemRestScale, kSwitchRestSeconds).SetEase(Ease::OutBack);
         ParticleController::Instance()->PlayParticleByParent(kSwitchParticle, &moved, 1);
         co_await Tweens::LocalMove(moved, target->transform().localPosition(), kSwitchCarrySeconds)
             .SetEase(Ease::InOutBack)
