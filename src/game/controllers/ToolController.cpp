@@ -226,17 +226,22 @@ void ToolController::BeginEffect() {
     ActiveItems(GetItems(), false);
 }
 
+ToolController::ToolTap ToolController::ReadTap() const {
+    engine::Collider2D* hit = GetHit();
+    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return {true, nullptr, nullptr};
+    return {false, hit, hit ? ItemOf(*hit) : nullptr};
+}
+
 void ToolController::UseHammerTool() {
     if (!isActiveTool || _isActing) return;
-    engine::Collider2D* hit = GetHit();
-    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return;
-    ItemBase* item = hit ? ItemOf(*hit) : nullptr;
-    if (!item) {
+    const ToolTap tap = ReadTap();
+    if (tap.ignored) return;
+    if (!tap.item) {
         EndUseTool();
         return;
     }
     BeginEffect();
-    HandleEnemyHit(*hit);
+    HandleEnemyHit(*tap.marker);
 }
 
 void ToolController::HandleEnemyHit(engine::Collider2D& collider) {
@@ -290,15 +295,14 @@ void ToolController::UseSwichtTool() {
         EndUseTool();
         return;
     }
-    engine::Collider2D* hit = GetHit();
-    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return;
-    ItemBase* item = hit ? ItemOf(*hit) : nullptr;
-    if (!item) {
+    const ToolTap tap = ReadTap();
+    if (tap.ignored) return;
+    if (!tap.item) {
         _countSwitchItem = 0;
         EndUseTool();
         return;
     }
-    HandleEnemyHit(*item);
+    HandleEnemyHit(*tap.item);
 }
 
 void ToolController::HandleEnemyHit(ItemBase& item) {
@@ -351,16 +355,15 @@ engine::Routine ToolController::SwitchItems(Handle<ItemBase> target) {
 
 void ToolController::UseBoomTool() {
     if (!isActiveTool || _isActing) return;
-    engine::Collider2D* hit = GetHit();
-    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return;
-    ItemBase* item = hit ? ItemOf(*hit) : nullptr;
-    if (!item) {
+    const ToolTap tap = ReadTap();
+    if (tap.ignored) return;
+    if (!tap.item) {
         EndUseTool();
         return;
     }
     BeginEffect();
     // The routine works on its own copy: nothing that refills the selection lists reaches it.
-    StartCoroutine(ProcessBoomItems(GetItemsById(item->Id())));
+    StartCoroutine(ProcessBoomItems(GetItemsById(tap.item->Id())));
 }
 
 engine::Routine ToolController::ProcessBoomItems(ItemList items) {

@@ -100,6 +100,14 @@ protected:
 
 private:
     engine::Collider2D* GetHit() const;
+    // What a tap under an armed tool hit: `ignored` for a collider that marks no item (walls, the lid); else
+    // the item's marker and its item, both null for empty space, the item null when its marker is orphaned.
+    struct ToolTap {
+        bool ignored;
+        engine::Collider2D* marker;
+        ItemBase* item;
+    };
+    ToolTap ReadTap() const;
     // The item whose "Enemy" collider this is; null when the collider is not an item's.
     static ItemBase* ItemOf(engine::Collider2D& collider);
     void HandleEnemyHit(engine::Collider2D& collider);
