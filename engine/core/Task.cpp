@@ -27,6 +27,19 @@ TaskStateBase::~TaskStateBase() {
     }
 }
 
+void TaskStateBase::WakeContinuation() {
+    const auto next = std::exchange(continuation, {});
+    if (!next) return;
+    if (continuationBound && !continuationOwner.Get())
+        cancelContinuation(next);
+    else
+        next.resume();
+}
+
+void TaskStateBase::DiscardContinuation() {
+    if (const auto next = std::exchange(continuation, {})) next.destroy();
+}
+
 void ScheduleTask(std::coroutine_handle<> h, WaitSpec* wait, Handle<Object> owner,
                   std::function<void()> cancel) {
     Tasks().Add(h, wait, owner, owner.Get() != nullptr, std::move(cancel));

@@ -5,7 +5,9 @@
 // a task gives its value or rethrows its failure; a failure nobody awaited is logged when the task is
 // forgotten. A task coroutine that is a member function of a component (or of any Object) is bound to
 // that object: once the object is destroyed the task is cancelled instead of resumed, so it never
-// touches a destroyed object. Main thread only.
+// touches a destroyed object, also when it is waiting for another task at that moment. Only tasks await
+// tasks (a routine has its own waits). A task frame freed unfinished at shutdown frees the tasks awaiting
+// it too. Main thread only.
 //
 //   Task<void> Component::Load() { co_await Delay(0.2f); ...; co_await SceneManager::LoadSceneAsync(..); }
 #include <coroutine>
@@ -32,10 +34,19 @@ namespace detail {
 
 struct TaskStateBase {
     std::exception_ptr error;
+    // The task awaiting this one, with what ends it when its object is gone or it is freed unfinished.
     std::coroutine_handle<> continuation;
+    Handle<Object> continuationOwner;
+    bool continuationBound = false;
+    void (*cancelContinuation)(std::coroutine_handle<>) = nullptr;
     bool done = false;
     bool observed = false;
     ~TaskStateBase();
+
+    // Called once this task has ended: resumes the awaiting task, or cancels it if its object is gone.
+    void WakeContinuation();
+    // Called when this task's frame is freed unfinished: frees the awaiting task's frame as well.
+    void DiscardContinuation();
 };
 
 template <class T>
@@ -56,6 +67,9 @@ struct TaskPromiseBase {
     WaitSpec wait;
 
     TaskPromiseBase() = default;
+    ~TaskPromiseBase() {
+        if (!state->done) state->DiscardContinuation();
+    }
     // Binding by the implicit object parameter. The tag test (not is_base_of) keeps lambdas, whose
     // closure type is still incomplete here, out of the overload.
     template <class Self, class... A>
@@ -69,9 +83,8 @@ struct TaskPromiseBase {
         void await_suspend(std::coroutine_handle<P> h) noexcept {
             auto state = h.promise().state;
             state->done = true;
-            auto cont = state->continuation;
             h.destroy();
-            if (cont) cont.resume();
+            state->WakeContinuation();
         }
         void await_resume() noexcept {}
     };
@@ -82,15 +95,26 @@ struct TaskPromiseBase {
     void ArmFor(std::coroutine_handle<P> h, WaitSpec spec) {
         wait = std::move(spec);
         auto st = state;
-        ScheduleTask(h, &wait, owner, [h, st]() mutable {
-            // Cancelled: fail the task, wake whoever awaits it, free the frame.
-            st->error = std::make_exception_ptr(TaskCanceled());
-            st->done = true;
-            auto cont = st->continuation;
-            h.destroy();
-            if (cont) cont.resume();
-        });
+        ScheduleTask(h, &wait, owner, [h] { Cancel<P>(h); });
     }
+
+    // Fails the task, frees its frame and wakes whoever awaits it. P is the frame's promise type.
+    template <class P>
+    static void Cancel(std::coroutine_handle<> frame) {
+        auto h = std::coroutine_handle<P>::from_address(frame.address());
+        auto state = h.promise().state;
+        state->error = std::make_exception_ptr(TaskCanceled());
+        state->done = true;
+        h.destroy();
+        state->WakeContinuation();
+    }
+};
+
+template <class P>
+concept TaskPromise = requires(P& p, std::coroutine_handle<> frame) {
+    p.state;
+    p.owner;
+    P::template Cancel<P>(frame);
 };
 
 // What Task<T> and Task<void> share: the view of the task's state that the awaiting side holds.
@@ -101,7 +125,14 @@ public:
     bool IsFaulted() const { return state_ && state_->done && state_->error; }
 
     bool await_ready() const noexcept { return !state_ || state_->done; }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        static_assert(TaskPromise<P>, "only a task awaits a task: a routine waits with WaitUntil");
+        state_->continuation = h;
+        state_->continuationOwner = h.promise().owner;
+        state_->continuationBound = h.promise().owner.Get() != nullptr;
+        state_->cancelContinuation = &P::template Cancel<P>;
+    }
 
 protected:
     TaskResult() = default;

@@ -173,6 +173,59 @@ TEST_F(RoutineTest, TaskBoundToDestroyedObjectIsCancelledNotResumed) {
     EXPECT_FALSE(log->Contains("nobody awaited"));
 }
 
+// A bound task waiting for another task is not in the scheduler while it waits, so the end of the task
+// it awaits is where its object's death must be noticed.
+TEST_F(RoutineTest, TaskAwaitingAnotherTaskIsCancelledWhenItsObjectDies) {
+    bool resumedAfter = false;
+    struct Waiter : Component {
+        bool* flag = nullptr;
+        Task<void> Run(Host* other) {
+            co_await other->AddLater(1, 2);  // not bound to this object
+            *flag = true;                    // would touch a destroyed object
+        }
+    };
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->flag = &resumedAfter;
+    w->Run(host);
+    Object::Destroy(&w->gameObject());
+    Seconds(0.3f);
+    EXPECT_FALSE(resumedAfter);
+    EXPECT_FALSE(log->Contains("nobody awaited"));
+
+    // The same chain with the object alive runs to its end.
+    auto* alive = GameObject::Create("alive")->AddComponent<Waiter>();
+    alive->flag = &resumedAfter;
+    alive->Run(host);
+    Seconds(0.3f);
+    EXPECT_TRUE(resumedAfter);
+}
+
+TEST_F(RoutineTest, ShutdownFreesTasksWaitingOnUnfinishedTasks) {
+    struct Counted {
+        int* freed;
+        ~Counted() { ++*freed; }
+    };
+    int freed = 0;
+    auto forever = []() -> Task<int> {
+        co_await Delay(1e6f);
+        co_return 0;
+    };
+    auto outer = [&freed, forever]() -> Task<void> {
+        Counted guard{&freed};
+        co_await forever();
+    };
+    auto outermost = [&freed, outer]() -> Task<void> {
+        Counted guard{&freed};
+        co_await outer();
+    };
+    outermost();
+    Frames(2);
+    EXPECT_EQ(freed, 0);
+    Engine::Shutdown();
+    EXPECT_EQ(freed, 2);
+    Engine::Init(EngineOptions{.headless = true, .saveDir = dataDir.string()});
+}
+
 TEST_F(RoutineTest, InvokeAndCancel) {
     int calls = 0;
     host->Invoke("once", 0.2f, [&] { ++calls; });
