@@ -6,6 +6,7 @@
 // the handle reads as null once the object has been destroyed. Main thread only.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -65,6 +66,8 @@ private:
 };
 
 // Weak handle. Copyable, comparable, cheap. `Get()` returns null once the object is gone.
+// A handle converts implicitly to a handle of a base type, as pointers do; the other way round goes through
+// HandleCast, which checks the object's type.
 template <class T>
 class Handle {
 public:
@@ -77,7 +80,8 @@ public:
         }
     }
     template <class U>
-    Handle(const Handle<U>& other) : slot_(other.slot_), generation_(other.generation_) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : slot_(other.slot_), generation_(other.generation_) {}  // NOLINT
 
     T* Get() const {
         if (generation_ == 0) return nullptr;
@@ -96,6 +100,13 @@ private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
+
+// The checked down-cast (or cross-cast): a handle to the same object when it is a T, empty when it is not,
+// when it is gone, or when `h` is empty.
+template <class T, class U>
+Handle<T> HandleCast(const Handle<U>& h) {
+    return Handle<T>(dynamic_cast<T*>(h.Get()));
+}
 
 // The existence test: false for null and for destroyed objects.
 template <class T>

@@ -16,7 +16,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
     if (isActiveAndEnabled()) UpdateLayout();
 }
 
-Camera* Canvas::worldCamera() const { return static_cast<Camera*>(worldCamera_.Get()); }
+Camera* Canvas::worldCamera() const { return worldCamera_.Get(); }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;

@@ -61,7 +61,7 @@ public:
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    Handle<Component> worldCamera_;
+    Handle<Camera> worldCamera_;
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
     int sortingLayerID_ = 0;

@@ -29,7 +29,7 @@ void Selectable::SetTransition(Transition transition) {
     RefreshState(true);
 }
 
-Graphic* Selectable::targetGraphic() const { return static_cast<Graphic*>(targetGraphic_.Get()); }
+Graphic* Selectable::targetGraphic() const { return targetGraphic_.Get(); }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = targetGraphic(); old && old != graphic) old->SetTint(Color::white());

@@ -77,7 +77,7 @@ private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     Transition transition_ = Transition::ColorTint;
-    Handle<Component> targetGraphic_;
+    Handle<Graphic> targetGraphic_;
     ColorBlock colors_;
     ScaleBlock scales_;
     SelectionState shown_ = SelectionState::Normal;

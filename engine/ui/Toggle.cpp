@@ -16,7 +16,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     ShowGraphic();
 }
 
-Graphic* Toggle::graphic() const { return static_cast<Graphic*>(graphic_.Get()); }
+Graphic* Toggle::graphic() const { return graphic_.Get(); }
 
 void Toggle::SetGraphic(Graphic* graphic) {
     graphic_ = graphic;

@@ -25,7 +25,7 @@ public:
 private:
     void ShowGraphic();
     bool isOn_ = true;
-    Handle<Component> graphic_;
+    Handle<Graphic> graphic_;
 };
 
 }  // namespace engine
