@@ -1,11 +1,12 @@
 #pragma once
-// A multicast callback list (main thread). Listeners run in the order added; a listener may add or
-// remove listeners (itself included) while the signal is being raised: removed ones are skipped,
-// added ones run from the next raise on.
+// A multicast callback list (main thread). Listeners run in the order added. A listener may add or remove
+// listeners (itself included), raise the signal again or clear it while the signal is being raised:
+// removed ones are not called any more, added ones run from the next raise on (see CallbackList.h).
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "core/CallbackList.h"
 
 namespace engine {
 
@@ -15,33 +16,18 @@ public:
     using Id = uint64_t;
     using Fn = std::function<void(Args...)>;
 
+    // An empty function is not kept; its id removes nothing.
     Id Add(Fn fn) {
-        entries_.push_back({++lastId_, std::move(fn)});
-        return lastId_;
+        if (fn) listeners_.Add({lastId_ + 1, std::move(fn)});
+        return ++lastId_;
     }
     void Remove(Id id) {
-        for (auto& e : entries_)
-            if (e.id == id) e.fn = nullptr;
-        if (raising_ == 0) Compact();
+        listeners_.RemoveFirst([id](const Entry& e) { return e.id == id; });
     }
-    void Clear() {
-        for (auto& e : entries_) e.fn = nullptr;
-        if (raising_ == 0) entries_.clear();
-    }
-    size_t size() const {
-        size_t n = 0;
-        for (auto& e : entries_) n += e.fn != nullptr;
-        return n;
-    }
+    void Clear() { listeners_.Clear(); }
+    size_t size() const { return listeners_.size(); }
     void Invoke(Args... args) {
-        ++raising_;
-        const size_t count = entries_.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (!entries_[i].fn) continue;
-            Fn fn = entries_[i].fn;  // a copy: the listener may remove itself
-            fn(args...);
-        }
-        if (--raising_ == 0) Compact();
+        listeners_.Dispatch([&](Entry& e) { e.fn(args...); });
     }
 
 private:
@@ -49,12 +35,8 @@ private:
         Id id;
         Fn fn;
     };
-    void Compact() {
-        std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
-    }
-    std::vector<Entry> entries_;
+    CallbackList<Entry> listeners_;
     Id lastId_ = 0;
-    int raising_ = 0;
 };
 
 }  // namespace engine

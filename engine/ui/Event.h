@@ -5,9 +5,9 @@
 //
 // Invoke runs the persistent responses first, then the run-time listeners, each in the order added.
 // A response whose target (or a listener whose owner) has been destroyed is skipped. A listener may add
-// or remove listeners, or destroy the object holding the event, while it runs: removed listeners are
-// skipped, added ones run from the next Invoke on. A listener that throws is logged and the others still
-// run. Main thread only.
+// or remove listeners, invoke the event again, or destroy the object holding the event, while it runs:
+// removed listeners are not called any more, added ones run from the next Invoke on (see
+// core/CallbackList.h). A listener that throws is logged and the others still run. Main thread only.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
+#include "core/CallbackList.h"
 #include "core/Log.h"
 #include "core/Object.h"
 
@@ -33,9 +33,9 @@ public:
 
     Event() : state_(std::make_shared<State>()) {}
     // Copies carry their own lists: changing one leaves the other as it was.
-    Event(const Event& o) : state_(std::make_shared<State>(o.state_->Snapshot())) {}
+    Event(const Event& o) : state_(std::make_shared<State>(*o.state_)) {}
     Event& operator=(const Event& o) {
-        if (this != &o) state_ = std::make_shared<State>(o.state_->Snapshot());
+        if (this != &o) state_ = std::make_shared<State>(*o.state_);
         return *this;
     }
     // A moved-from event is empty and usable.
@@ -51,26 +51,25 @@ public:
     ListenerId AddListener(const Object* owner, Fn fn) {
         return state_->Add(state_->runtime, owner, std::move(fn));
     }
-    void RemoveListener(ListenerId id) { state_->Remove(state_->runtime, id); }
+    void RemoveListener(ListenerId id) {
+        state_->runtime.RemoveFirst([id](const Entry& e) { return e.id == id; });
+    }
     // `target`'s method as a listener; skipped once `target` is destroyed when it is an engine object.
     template <class T>
     ListenerId AddListener(T* target, void (T::*method)(Args...)) {
-        ListenerId id =
-            AddListener(Owner(target), [target, method](Args... args) { (target->*method)(args...); });
-        state_->runtime.back().key = MethodKey(target, method);
-        return id;
+        return state_->Add(
+            state_->runtime, Owner(target), [target, method](Args... args) { (target->*method)(args...); },
+            MethodKey(target, method));
     }
     // Removes every run-time listener added with this object and method.
     template <class T>
     void RemoveListener(T* target, void (T::*method)(Args...)) {
         const Key key = MethodKey(target, method);
-        for (auto& e : state_->runtime)
-            if (e.key == key) e.fn = nullptr;
-        if (state_->raising == 0) state_->Compact();
+        state_->runtime.RemoveEvery([&key](const Entry& e) { return e.key == key; });
     }
     // Removes the run-time listeners; the persistent responses stay.
-    void RemoveAllListeners() { state_->Clear(state_->runtime); }
-    int listenerCount() const { return state_->Count(state_->runtime); }
+    void RemoveAllListeners() { state_->runtime.Clear(); }
+    int listenerCount() const { return static_cast<int>(state_->runtime.size()); }
 
     // A response bound by the scene builder to `target` (what an editor would store with the scene).
     void AddPersistentListener(const Object* target, Fn fn) {
@@ -80,26 +79,15 @@ public:
     void AddPersistentListener(T* target, void (T::*method)(Args...)) {
         AddPersistentListener(Owner(target), [target, method](Args... args) { (target->*method)(args...); });
     }
-    int GetPersistentEventCount() const { return state_->Count(state_->persistent); }
+    int GetPersistentEventCount() const { return static_cast<int>(state_->persistent.size()); }
 
     void Invoke(Args... args) {
         std::shared_ptr<State> keep = state_;  // a listener may destroy the owner of this event
-        ++keep->raising;
-        for (auto* list : {&keep->persistent, &keep->runtime}) {
-            const size_t count = list->size();
-            for (size_t i = 0; i < count && i < list->size(); ++i) {
-                if (!(*list)[i].fn || ((*list)[i].guarded && !(*list)[i].owner.Get())) continue;
-                Fn fn = (*list)[i].fn;  // the listener may remove itself
-                try {
-                    fn(args...);
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("event listener threw: ") + e.what());
-                } catch (...) {
-                    Log::Error("event listener threw an unknown exception");
-                }
-            }
-        }
-        if (--keep->raising == 0) keep->Compact();
+        // One dispatch over both lists: a listener added to either meanwhile waits for the next Invoke.
+        typename CallbackList<Entry>::Pass persistent(keep->persistent), runtime(keep->runtime);
+        for (auto* pass : {&persistent, &runtime})
+            for (size_t i = 0; i < pass->end(); ++i)
+                if (Entry* e = pass->Live(i)) Call(*e, args...);
     }
 
 private:
@@ -135,40 +123,24 @@ private:
         Fn fn;
         Key key{};
     };
+    static void Call(const Entry& e, Args&... args) {
+        if (e.guarded && !e.owner.Get()) return;
+        try {
+            e.fn(args...);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("event listener threw: ") + ex.what());
+        } catch (...) {
+            Log::Error("event listener threw an unknown exception");
+        }
+    }
     struct State {
-        std::vector<Entry> persistent, runtime;
+        CallbackList<Entry> persistent, runtime;
         ListenerId lastId = 0;
-        int raising = 0;
 
-        ListenerId Add(std::vector<Entry>& list, const Object* owner, Fn fn) {
-            list.push_back({++lastId, Handle<Object>(owner), owner != nullptr, std::move(fn), Key{}});
-            return lastId;
-        }
-        void Remove(std::vector<Entry>& list, ListenerId id) {
-            for (auto& e : list)
-                if (e.id == id) e.fn = nullptr;
-            if (raising == 0) Compact();
-        }
-        void Clear(std::vector<Entry>& list) {
-            for (auto& e : list) e.fn = nullptr;
-            if (raising == 0) list.clear();
-        }
-        int Count(const std::vector<Entry>& list) const {
-            int n = 0;
-            for (auto& e : list) n += e.fn != nullptr;
-            return n;
-        }
-        void Compact() {
-            for (auto* list : {&persistent, &runtime})
-                std::erase_if(*list, [](const Entry& e) { return !e.fn; });
-        }
-        State Snapshot() const {
-            State s;
-            s.persistent = persistent;
-            s.runtime = runtime;
-            s.lastId = lastId;
-            s.Compact();
-            return s;
+        // An empty function is not kept; its id removes nothing.
+        ListenerId Add(CallbackList<Entry>& list, const Object* owner, Fn fn, Key key = {}) {
+            if (fn) list.Add({lastId + 1, Handle<Object>(owner), owner != nullptr, std::move(fn), key});
+            return ++lastId;
         }
     };
     std::shared_ptr<State> state_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameObject.h"
@@ -72,6 +73,27 @@ TEST_F(EventTest, CopiesKeepTheirOwnListsAndMovedFromEventsAreEmpty) {
     b.Invoke();
     c.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"new b", "first", "only b"}));
+}
+
+TEST_F(EventTest, AResponseChangingTheRunTimeListenersActsOnTheSameInvocation) {
+    auto* counter = GameObject::Create("Counter")->AddComponent<Counter>();
+    Event<int> e;
+    std::vector<std::string> calls;
+    bool first = true;
+    e.AddPersistentListener(counter, [&](int) {
+        calls.push_back("response");
+        if (!std::exchange(first, false)) return;
+        e.RemoveListener(counter, &Counter::Add);
+        e.AddListener([&](int) { calls.push_back("added"); });
+    });
+    e.AddListener(counter, &Counter::Add);
+    e.AddListener([&](int) { calls.push_back("kept"); });
+    e.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"response", "kept"}));  // not reached, not yet
+    EXPECT_EQ(counter->total, 0);
+    calls.clear();
+    e.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"response", "kept", "added"}));
 }
 
 TEST_F(EventTest, AnEventDestroyedByItsOwnListenerFinishesTheInvocation) {

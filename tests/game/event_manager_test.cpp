@@ -86,7 +86,7 @@ TEST_F(EventManagerTest, RemovingANeverRegisteredCallbackChangesNothing) {
     EXPECT_EQ(gCalls, std::vector<std::string>{"kept"});
 }
 
-TEST_F(EventManagerTest, HandlersChangingTheListAffectOnlyLaterRaises) {
+TEST_F(EventManagerTest, AHandlerRemovingSkipsTheRemovedAndAddingWaitsForTheNextRaise) {
     EventManager::CallBackType late = [] { gCalls.push_back("late"); };
     EventManager::CallBackType second = [] { gCalls.push_back("second"); };
     Register(EventName::CheckFinishGame, [&] {
@@ -98,7 +98,7 @@ TEST_F(EventManagerTest, HandlersChangingTheListAffectOnlyLaterRaises) {
     registered.emplace_back(EventName::CheckFinishGame, late);
 
     EventManager::TriggerEvent(EventName::CheckFinishGame);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"first", "second"}));  // removed one still ran, new one not
+    EXPECT_EQ(gCalls, std::vector<std::string>{"first"});  // removed one not reached, new one not yet
     gCalls.clear();
     EventManager::TriggerEvent(EventName::CheckFinishGame);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"first", "late"}));

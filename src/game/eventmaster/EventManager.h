@@ -26,9 +26,9 @@ public:
     static void RegisterEvent(EventName eventName, CallBackType callBack);
     // Removes the last registration equal to `callBack` (same object and method); nothing when none.
     static void UnRegisterEvent(EventName eventName, const CallBackType& callBack);
-    // Calls the callbacks of `eventName` in the order registered, before returning. Registering or removing
-    // callbacks of the same name from a handler changes only later raises. A handler's exception reaches
-    // the caller.
+    // Calls the callbacks of `eventName` in the order registered, before returning. A callback of the same
+    // name that a handler removes is not called any more in this raise; one it registers runs from the next
+    // raise on. A handler's exception reaches the caller.
     static void TriggerEvent(EventName eventName);
     // Drops every registration (run by Engine::Shutdown).
     static void Reset();

@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
+#include "core/CallbackList.h"
 #include "core/Log.h"
 #include "core/Object.h"
 
@@ -86,29 +86,32 @@ private:
 };
 
 // A list of callbacks with the semantics of a combined delegate: Add appends (twice means called twice),
-// Remove takes out the last equal registration, and a call goes over the list as it was when the call began,
-// so callbacks added or removed meanwhile change only later calls. Copy-on-write: calling allocates nothing.
+// Remove takes out the last equal registration. A callback may add or remove callbacks (itself included),
+// call the list again, clear it, or destroy the list's owner while it runs: a removed callback is not
+// called any more, an added one from the next call on (see core/CallbackList.h). Calling allocates
+// nothing. A copy holds the same callbacks and changes apart from the original.
 template <class... Args>
 class MulticastCallback {
 public:
     using Item = Callback<Args...>;
 
+    MulticastCallback() = default;
+    MulticastCallback(const MulticastCallback& o)
+        : list_(o.list_ ? std::make_shared<List>(*o.list_) : nullptr) {}
+    MulticastCallback& operator=(const MulticastCallback& o) {
+        if (this != &o) list_ = o.list_ ? std::make_shared<List>(*o.list_) : nullptr;
+        return *this;
+    }
+    MulticastCallback(MulticastCallback&&) noexcept = default;
+    MulticastCallback& operator=(MulticastCallback&&) noexcept = default;
+
     void Add(Item cb) {
         if (!cb) return;
-        auto next =
-            list_ ? std::make_shared<std::vector<Item>>(*list_) : std::make_shared<std::vector<Item>>();
-        next->push_back(std::move(cb));
-        list_ = std::move(next);
+        if (!list_) list_ = std::make_shared<List>();
+        list_->Add(std::move(cb));
     }
     void Remove(const Item& cb) {
-        if (!list_) return;
-        for (size_t i = list_->size(); i-- > 0;) {
-            if (!((*list_)[i] == cb)) continue;
-            auto next = std::make_shared<std::vector<Item>>(*list_);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            list_ = next->empty() ? nullptr : std::move(next);
-            return;
-        }
+        if (list_) list_->RemoveLast([&cb](const Item& i) { return i == cb; });
     }
     MulticastCallback& operator+=(Item cb) {
         Add(std::move(cb));
@@ -118,28 +121,26 @@ public:
         Remove(cb);
         return *this;
     }
-    void Clear() { list_.reset(); }
+    void Clear() {
+        if (list_) list_->Clear();
+    }
     size_t count() const { return list_ ? list_->size() : 0; }
     bool empty() const { return count() == 0; }
     bool Contains(const Item& cb) const {
-        if (!list_) return false;
-        for (auto& i : *list_)
-            if (i == cb) return true;
-        return false;
+        return list_ && list_->Find([&cb](const Item& i) { return i == cb; });
     }
 
     // Calls every callback in the order added. An exception stops the call and reaches the caller.
     void Invoke(Args... args) const {
-        auto snapshot = list_;
-        if (!snapshot) return;
-        for (auto& cb : *snapshot) cb(args...);
+        const std::shared_ptr<List> keep = list_;  // a callback may destroy this list's owner
+        if (keep) keep->Dispatch([&](const Item& cb) { cb(args...); });
     }
 
     // Calls every callback; one that throws is logged with `what` and the others still run.
     void InvokeEach(const char* what, Args... args) const {
-        auto snapshot = list_;
-        if (!snapshot) return;
-        for (auto& cb : *snapshot) {
+        const std::shared_ptr<List> keep = list_;
+        if (!keep) return;
+        keep->Dispatch([&](const Item& cb) {
             try {
                 cb(args...);
             } catch (const std::exception& e) {
@@ -147,11 +148,12 @@ public:
             } catch (...) {
                 engine::Log::Error(std::string(what) + " subscriber threw an unknown exception");
             }
-        }
+        });
     }
 
 private:
-    std::shared_ptr<const std::vector<Item>> list_;
+    using List = engine::CallbackList<Item>;
+    std::shared_ptr<List> list_;  // made on the first Add, so an unused list costs nothing
 };
 
 }  // namespace WUXLib

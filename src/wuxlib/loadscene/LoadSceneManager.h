@@ -6,7 +6,8 @@
 // The events exist from the start of the run, so that services made before the manager (the audio player,
 // the particle player) can subscribe when they are created. Only this manager raises them; the game's
 // additive panels and the loading scene's held activation raise none. Subscribers run synchronously in the
-// order they subscribed; one added during a raise is first called at the next raise.
+// order they subscribed; one added during a raise is first called at the next raise, one removed during a
+// raise is not called again in it.
 //
 // The manager is made on first use of Instance() from the template "Load scene canvas", as a copy under the
 // persistent host DDOL, and lives for the run. Its animated change is a routine on the manager, so it
