@@ -1,6 +1,7 @@
 // A full game frame (physics, every component, tweens, routines; no drawing) of the real scene, against a
-// bare Box2D world holding the same bodies stepped the same way, in one run: with a settled board, and with
-// a busy one (bodies awake just after a burst of drops and merges). The board aims at 120 items; the
+// bare Box2D world holding the same bodies stepped the same way, in one run: with a settled board (also
+// against a bare step of the game's own world), and with a busy one (bodies awake just after a burst of
+// drops and merges). The board aims at 120 items; the
 // container holds fewer before equal neighbours' merges and the danger line stop the filling, and the
 // "items" counter says how many it held.
 #include <benchmark/benchmark.h>
@@ -113,18 +114,20 @@ int AwakeBodies(const b2World& world) {
     return awake;
 }
 
+void BareStep(b2World& world) {
+    const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
+    world.Step(testing_support::kFrameStep, settings.velocityIterations, settings.positionIterations);
+}
+
 // Times one game frame and one bare world step, interleaved so that both see the same machine.
 struct FrameTimer {
-    double game = 0, bare = 0;
+    double game = 0, bare = 0, own = 0;
     long frames = 0;
     long awake = 0, bareAwake = 0;  // summed over the frames
 
     double Step(b2World& world) {
-        const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
         const double frame = SecondsOf([] { engine::Engine::Step(testing_support::kFrameStep); });
-        bare += SecondsOf([&] {
-            world.Step(testing_support::kFrameStep, settings.velocityIterations, settings.positionIterations);
-        });
+        bare += SecondsOf([&] { BareStep(world); });
         game += frame;
         ++frames;
         awake += AwakeBodies(*engine::PhysicsWorld::instance().world());
@@ -147,6 +150,10 @@ struct FrameTimer {
         state.counters["awake"] = static_cast<double>(awake) / n;
         state.counters["box2d_awake"] = static_cast<double>(bareAwake) / n;
         state.counters["finished"] = session.finished();
+        if (own > 0) {
+            state.counters["own_world_ms"] = own / n * 1e3;
+            state.counters["ratio_to_own_world"] = game / own;
+        }
     }
 };
 
@@ -169,11 +176,16 @@ void BM_GameFrame(benchmark::State& state) {
     GameSession game;
     if (!StartBoard(state, game)) return;
     std::unique_ptr<b2World> bare = CloneWorld(*engine::PhysicsWorld::instance().world());
-    const engine::Physics2DSettings& settings = engine::PhysicsWorld::instance().settings();
-    for (int i = 0; i < 60; ++i)
-        bare->Step(testing_support::kFrameStep, settings.velocityIterations, settings.positionIterations);
+    for (int i = 0; i < 60; ++i) BareStep(*bare);
     FrameTimer timer;
-    for (auto _ : state) state.SetIterationTime(timer.Step(*bare));
+    b2World& own = *engine::PhysicsWorld::instance().world();
+    for (auto _ : state) {
+        state.SetIterationTime(timer.Step(*bare));
+        // The copy is a fresh, compact world; the game's own gathered its bodies and contacts over the
+        // whole fill, and Box2D alone steps it more slowly. Asleep, it can be stepped outside the frame
+        // without changing anything: the frame's cost over that step is what the engine and game add.
+        timer.own += SecondsOf([&] { BareStep(own); });
+    }
     timer.Report(state, game);
 }
 BENCHMARK(BM_GameFrame)

@@ -6,6 +6,7 @@
 // Inside any hook it is safe to create, activate, deactivate and Destroy objects (destruction takes effect
 // at the end of the frame). Routines and invocations started here stop when this object is deactivated
 // (routines) or destroyed (both).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,12 +22,15 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 
+// The hooks called on every started component each frame (FixedUpdate at each fixed step).
+enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate };
+
 class Component : public Object {
 public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -47,9 +51,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions of the three per-frame hooks note that the class has none of its own, and the
+    // frame loop stops calling that hook on this component: an override never calls them.
+    virtual void FixedUpdate() { NoteMissing(FrameHook::FixedUpdate); }
+    virtual void Update() { NoteMissing(FrameHook::Update); }
+    virtual void LateUpdate() { NoteMissing(FrameHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -81,13 +87,17 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    void NoteMissing(FrameHook hook) { missingHooks_ |= static_cast<uint8_t>(1u << static_cast<int>(hook)); }
+    bool Lacks(FrameHook hook) const { return missingHooks_ & (1u << static_cast<int>(hook)); }
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here too: read on every physics sync
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
     bool started_ = false;
     bool isTransform_ = false;
-    int listIndex_ = -1;  // position in the engine's enabled list
+    uint8_t missingHooks_ = 0;  // FrameHook bits of hooks the class does not override
+    int listIndex_ = -1;        // position in the engine's enabled list
 };
 
 }  // namespace engine

@@ -174,10 +174,10 @@ void Engine::RunStep(FrameStep step, float dt) {
             Lifecycle::RunPendingStarts();
             break;
         case FrameStep::FixedUpdate:
-            Lifecycle::CallStarted(&Component::FixedUpdate, "FixedUpdate");
+            Lifecycle::CallStarted(FrameHook::FixedUpdate);
             break;
         case FrameStep::Update:
-            Lifecycle::CallStarted(&Component::Update, "Update");
+            Lifecycle::CallStarted(FrameHook::Update);
             break;
         case FrameStep::Routines:
             Routines().Resume(false);
@@ -189,7 +189,7 @@ void Engine::RunStep(FrameStep step, float dt) {
             RunDueInvokes();
             break;
         case FrameStep::LateUpdate:
-            Lifecycle::CallStarted(&Component::LateUpdate, "LateUpdate");
+            Lifecycle::CallStarted(FrameHook::LateUpdate);
             break;
         case FrameStep::Destruction:
             Lifecycle::ProcessDestruction();

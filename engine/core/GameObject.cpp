@@ -37,6 +37,7 @@ std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name, const P
 void GameObject::InitTransform(std::unique_ptr<Transform> t) {
     transform_ = t.get();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->isTransform_ = true;
     t->awoken_ = true;
     components_.push_back(std::move(t));
@@ -63,6 +64,7 @@ Scene* GameObject::scene() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(c));
     if (!activeInHierarchy_) return;
     if (Lifecycle::building()) {

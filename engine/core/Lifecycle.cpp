@@ -218,12 +218,25 @@ void Lifecycle::ProcessDestruction() {
     CompactEnabled();
 }
 
-void Lifecycle::CallStarted(void (Component::*hook)(), const char* name) {
+// The hook is a template argument so that each loop makes a plain virtual call.
+template <void (Component::*Hook)()>
+void Lifecycle::CallEachStarted(FrameHook hook, const char* name) {
     auto& list = S().enabled;
     for (size_t i = 0; i < list.size(); ++i) {  // the list may grow during the loop
         Component* c = list[i];
-        if (!c || !c->started_) continue;  // components enabled this frame wait for their Start
-        Guard(c, name, [c, hook] { (c->*hook)(); });
+        if (!c || !c->started_ || c->Lacks(hook)) continue;  // components enabled this frame wait for Start
+        Guard(c, name, [c] { (c->*Hook)(); });
+    }
+}
+
+void Lifecycle::CallStarted(FrameHook hook) {
+    switch (hook) {
+        case FrameHook::FixedUpdate:
+            return CallEachStarted<&Component::FixedUpdate>(hook, "FixedUpdate");
+        case FrameHook::Update:
+            return CallEachStarted<&Component::Update>(hook, "Update");
+        case FrameHook::LateUpdate:
+            return CallEachStarted<&Component::LateUpdate>(hook, "LateUpdate");
     }
 }
 

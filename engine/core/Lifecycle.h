@@ -3,12 +3,14 @@
 // destruction requested during a frame. Used by Object, GameObject, Component, Scene and Resources; the
 // frame loop (Engine) calls RunPendingStarts, ForEachStarted and ProcessDestruction at their steps of the
 // frame schedule. Main thread only.
+#include <cstdint>
 #include <exception>
 
 namespace engine {
 
 class Object;
 class Component;
+enum class FrameHook : uint8_t;
 
 class Lifecycle {
 public:
@@ -29,9 +31,9 @@ public:
 
     // Every component that has had OnEnable and not OnDisable, in enabling order.
     static void ForEachEnabled(void (*fn)(Component&, void*), void* ctx);
-    // `hook` (FixedUpdate, Update or LateUpdate) of every started, enabled component, guarded by `name`;
-    // components enabled this frame wait for their Start.
-    static void CallStarted(void (Component::*hook)(), const char* name);
+    // `hook` of every started, enabled component that has one; components enabled this frame wait for
+    // their Start.
+    static void CallStarted(FrameHook hook);
 
     // Start of every component enabled since the last call.
     static void RunPendingStarts();
@@ -42,6 +44,8 @@ public:
 
 private:
     static void CompactEnabled();
+    template <void (Component::*Hook)()>
+    static void CallEachStarted(FrameHook hook, const char* name);
 };
 
 template <class F>

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Transform::Transform() = default;
+Transform::Transform() { Rescaled(); }  // a new Transform is a change of everything derived from it
 Transform::~Transform() = default;
 
 Transform& Transform::root() {
@@ -98,6 +98,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     ++hierarchyVersion_;
+    Rescaled();  // every world value now derives from other parents
     if (parent) {
         self.scene_ = nullptr;
         parent->children_.push_back(std::move(owned));
@@ -115,6 +116,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     self.PropagateActive(parent ? parent->gameObject().activeInHierarchy() : true);
 }
+
+template <uint64_t Transform::*Stamp>
+uint64_t Transform::HighestUpTheChain() const {
+    uint64_t highest = this->*Stamp;
+    for (const Transform* t = parent_; t; t = t->parent_) highest = std::max(highest, t->*Stamp);
+    return highest;
+}
+
+uint64_t Transform::worldPlacementStamp() const { return HighestUpTheChain<&Transform::placementStamp_>(); }
+uint64_t Transform::worldScaleStamp() const { return HighestUpTheChain<&Transform::scaleStamp_>(); }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -139,7 +150,10 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
+}
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
@@ -149,6 +163,23 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
+    Moved();
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    // Parents left at the identity placement (a pool holding items) map nothing: no inverse walk for them.
+    const Transform* parent = parent_;
+    while (parent && parent->localPosition_ == Vector3{} && parent->localRotation_ == Quaternion{} &&
+           parent->localScale_ == Vector3::one())
+        parent = parent->parent_;
+    if (parent) {
+        localPosition_ = parent->InverseTransformPoint(p);
+        localRotation_ = (parent->rotation().Inverse() * q).Normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = q.Normalized();
+    }
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -167,7 +198,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 eulers, Space space) {
     Quaternion r = Quaternion::Euler(eulers);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * r).Normalized();
+        SetLocalRotation(localRotation_ * r);
     else
         SetRotation(r * rotation());
 }

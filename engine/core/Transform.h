@@ -34,13 +34,25 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Rescaled();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -48,6 +60,8 @@ public:
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // Both world values at once, as SetPosition then SetRotation would set them.
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 lossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
@@ -63,18 +77,41 @@ public:
     // know when to look again.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
+    // Change stamps, drawn from one clock for all Transforms so that the highest stamp over a chain of
+    // parents rises whenever anything in that chain changes. A cache of a world value (a physics body's
+    // pose, a shape's scale) keeps the stamp it was made at and is still good while the stamp is the same.
+    // placementStamp: this Transform's local position, rotation, scale or parent last changed.
+    uint64_t placementStamp() const { return placementStamp_; }
+    // scaleStamp: its local scale or parent last changed.
+    uint64_t scaleStamp() const { return scaleStamp_; }
+    // The highest over this Transform and its parents: of placementStamp, for position, rotation and scale
+    // in the world; of scaleStamp, for lossyScale.
+    uint64_t worldPlacementStamp() const;
+    uint64_t worldScaleStamp() const;
+    // The newest scaleStamp of any Transform.
+    static uint64_t lastRescaleStamp() { return lastRescale_; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Scene;
     std::unique_ptr<GameObject> Detach(GameObject* child);
+    void Moved() { placementStamp_ = ++stampClock_; }
+    void Rescaled() { placementStamp_ = scaleStamp_ = lastRescale_ = ++stampClock_; }
+    // The highest of one stamp over this Transform and its parents.
+    template <uint64_t Transform::*Stamp>
+    uint64_t HighestUpTheChain() const;
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    uint64_t placementStamp_ = 0;
+    uint64_t scaleStamp_ = 0;
     static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t stampClock_ = 0;
+    static inline uint64_t lastRescale_ = 0;
 };
 
 }  // namespace engine

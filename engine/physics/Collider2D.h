@@ -66,10 +66,12 @@ private:
     Rigidbody2D* attachedBody_ = nullptr;  // null: the shape sits on ownBody_
     b2Body* ownBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
-    Affine2 syncedShape_;  // the map the fixtures were built with
+    Affine2 syncedShape_;            // the map the fixtures were built with
+    uint64_t syncedShapeStamp_ = 0;  // PhysicsWorld::ShapeStamp when that map was last compared
     uint32_t syncedMaterialVersion_ = 0;
     Vector3 syncedPosition_;  // own body: the Transform's world pose when they last agreed
     Quaternion syncedRotation_;
+    uint64_t syncedStamp_ = 0;  // own body: the Transform's worldPlacementStamp then
     bool registered_ = false;
     bool dirty_ = false;
     int registryIndex_ = -1;

@@ -23,8 +23,16 @@ float PlaneAngle(const Quaternion& q) {
     return std::isfinite(a) ? a : 0.0f;
 }
 
-// A rotation about z alone, made directly (one sine and cosine).
-Quaternion ZRotation(float radians) { return {0, 0, std::sin(radians * 0.5f), std::cos(radians * 0.5f)}; }
+// A rotation about z alone, from the cosine and sine of the angle that Box2D keeps, without trigonometry:
+// the half angle through whichever of cos = 2 cos²(a/2) - 1 = 1 - 2 sin²(a/2) keeps its precision.
+Quaternion ZRotation(const b2Rot& r) {
+    if (r.c >= 0) {
+        const float w = std::sqrt(0.5f * (1 + r.c));
+        return {0, 0, r.s / (2 * w), w};
+    }
+    const float z = std::copysign(std::sqrt(0.5f * (1 - r.c)), r.s);
+    return {0, 0, z, r.s / (2 * z)};
+}
 
 // Transform round trips (through parents) change the last bits; a pose within this is the same pose.
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
@@ -34,6 +42,21 @@ bool Near(const Quaternion& a, const Quaternion& b) {
 }
 
 bool Finite(Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Whether `t`'s world pose moved since the last sync, which left `stamp`, `position` and `rotation`;
+// Transforms nobody touched since then (the stamps tell) are skipped without reading their pose. When it
+// moved, the three hold the new pose.
+bool PoseMoved(const Transform& t, uint64_t& stamp, Vector3& position, Quaternion& rotation) {
+    const uint64_t now = t.worldPlacementStamp();
+    if (now == stamp) return false;
+    stamp = now;
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (Near(p, position) && Near(q, rotation)) return false;
+    position = p;
+    rotation = q;
+    return true;
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -240,6 +263,7 @@ void PhysicsWorld::ReconcileBody(Rigidbody2D& rb) {
         rb.body_ = world_->CreateBody(&def);
         rb.syncedPosition_ = p;
         rb.syncedRotation_ = q;
+        rb.syncedStamp_ = t.worldPlacementStamp();
         rb.writtenPosition_ = {rb.body_->GetPosition().x, rb.body_->GetPosition().y};
         rb.writtenAngle_ = rb.body_->GetAngle();
         // Colliders below (up to a nearer body) now belong to this one.
@@ -293,6 +317,17 @@ Affine2 PhysicsWorld::ShapeMap(Collider2D& c) const {
     return Affine2::Scale(s.x, s.y) * m;
 }
 
+// Rises whenever ShapeMap's answer may change: with the placements from the collider up to its body's
+// object, and with the scales from there up.
+uint64_t PhysicsWorld::ShapeStamp(const Collider2D& c) {
+    if (!c.attachedBody_) return c.transform().worldScaleStamp();
+    const Transform& bodyTransform = c.attachedBody_->transform();
+    uint64_t stamp = bodyTransform.worldScaleStamp();
+    for (const Transform* t = &c.transform(); t && t != &bodyTransform; t = t->parent())
+        stamp = std::max(stamp, t->placementStamp());
+    return stamp;
+}
+
 b2Body* PhysicsWorld::CreateStaticBody(Collider2D& c) {
     Transform& t = c.transform();
     const Vector3 p = t.position();
@@ -303,6 +338,7 @@ b2Body* PhysicsWorld::CreateStaticBody(Collider2D& c) {
     def.angle = PlaneAngle(q);
     c.syncedPosition_ = p;
     c.syncedRotation_ = q;
+    c.syncedStamp_ = t.worldPlacementStamp();
     return world_->CreateBody(&def);
 }
 
@@ -347,6 +383,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
     pieces_.clear();
     c.BuildShapes(map, pieces_);
     c.syncedShape_ = map;
+    c.syncedShapeStamp_ = ShapeStamp(c);
 
     // Same layout: reshape in place, so that touching contacts survive (no spurious exit and enter).
     bool sameLayout = pieces_.size() == c.fixtures_.size();
@@ -395,6 +432,14 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
     UpdateSurface(c);
     Wake(*body);
     // Resting bodies the new shape reaches would not notice it until something else woke them.
+    for (b2Fixture* f : c.fixtures_) WakeAround(*f);
+}
+
+// Resting bodies do not notice a static shape moving: those it leaves would float, those it reaches would
+// stay inside it.
+void PhysicsWorld::MoveStaticBody(Collider2D& c, b2Vec2 position, float angle) {
+    for (b2ContactEdge* e = c.ownBody_->GetContactList(); e; e = e->next) Wake(*e->other);
+    c.ownBody_->SetTransform(position, angle);
     for (b2Fixture* f : c.fixtures_) WakeAround(*f);
 }
 
@@ -483,41 +528,43 @@ void PhysicsWorld::SyncIn() {
             if (NearestBody(c) != c.attachedBody_) ReconcileCollider(c);
         }
     }
-    for (Rigidbody2D* rb : bodies_) {
-        if (!rb->body_) continue;
-        const Transform& t = rb->transform();
-        const Vector3 p = t.position();
-        const Quaternion q = t.rotation();
-        if (Near(p, rb->syncedPosition_) && Near(q, rb->syncedRotation_)) continue;
-        rb->syncedPosition_ = p;
-        rb->syncedRotation_ = q;
-        if (!Finite(p)) continue;  // a broken Transform must not poison the world
-        rb->body_->SetTransform({p.x, p.y}, PlaneAngle(q));
-        rb->writtenPosition_ = {p.x, p.y};
-        rb->writtenAngle_ = rb->body_->GetAngle();
-        Wake(*rb->body_);
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->body_) SyncBodyIn(*rb);
+    for (Collider2D* c : colliders_)
+        if (c->ownBody_ || c->attachedBody_) SyncColliderIn(*c);  // others are not in the world yet
+}
+
+void PhysicsWorld::SyncBodyIn(Rigidbody2D& rb) {
+    if (!PoseMoved(rb.transform(), rb.syncedStamp_, rb.syncedPosition_, rb.syncedRotation_)) return;
+    const Vector3 p = rb.syncedPosition_;
+    if (!Finite(p)) return;  // a broken Transform must not poison the world
+    rb.body_->SetTransform({p.x, p.y}, PlaneAngle(rb.syncedRotation_));
+    rb.writtenPosition_ = {p.x, p.y};
+    rb.writtenAngle_ = rb.body_->GetAngle();
+    Wake(*rb.body_);
+}
+
+void PhysicsWorld::SyncColliderIn(Collider2D& c) {
+    if (c.ownBody_ && PoseMoved(c.transform(), c.syncedStamp_, c.syncedPosition_, c.syncedRotation_)) {
+        const Vector3 p = c.syncedPosition_;
+        if (Finite(p)) MoveStaticBody(c, {p.x, p.y}, PlaneAngle(c.syncedRotation_));
     }
-    for (Collider2D* c : colliders_) {
-        if (c->ownBody_) {
-            const Transform& t = c->transform();
-            const Vector3 p = t.position();
-            const Quaternion q = t.rotation();
-            if (!Near(p, c->syncedPosition_) || !Near(q, c->syncedRotation_)) {
-                c->syncedPosition_ = p;
-                c->syncedRotation_ = q;
-                if (Finite(p)) c->ownBody_->SetTransform({p.x, p.y}, PlaneAngle(q));
-            }
-        } else if (!c->attachedBody_) {
-            continue;  // not in the world (its body is not simulated yet)
-        }
-        const Affine2 map = ShapeMap(*c);
-        if (!map.NearlyEquals(c->syncedShape_)) {
-            BuildFixtures(*c, map);
-            if (c->attachedBody_) ApplyMass(*c->attachedBody_);
-        } else if (c->material_ && c->material_->version != c->syncedMaterialVersion_) {
-            UpdateSurface(*c);
+    // A shape on its body's own object (or on none) changes with scales alone, and most steps rescale
+    // nothing.
+    const bool onBodyObject = !c.attachedBody_ || &c.attachedBody_->transform() == &c.transform();
+    const uint64_t shapeStamp = onBodyObject && Transform::lastRescaleStamp() <= c.syncedShapeStamp_
+                                    ? c.syncedShapeStamp_
+                                    : ShapeStamp(c);
+    if (shapeStamp != c.syncedShapeStamp_) {
+        c.syncedShapeStamp_ = shapeStamp;
+        const Affine2 map = ShapeMap(c);
+        if (!map.NearlyEquals(c.syncedShape_)) {
+            BuildFixtures(c, map);
+            if (c.attachedBody_) ApplyMass(*c.attachedBody_);
+            return;
         }
     }
+    if (c.material_ && c.material_->version != c.syncedMaterialVersion_) UpdateSurface(c);
 }
 
 void PhysicsWorld::SyncOut() {
@@ -532,9 +579,9 @@ void PhysicsWorld::SyncOut() {
         Transform& t = rb->transform();
         // What SyncIn compares with next time: the pose meant, not the rounded one read back.
         rb->syncedPosition_ = {p.x, p.y, rb->syncedPosition_.z};
-        rb->syncedRotation_ = ZRotation(angle);
-        t.SetPosition(rb->syncedPosition_);
-        t.SetRotation(rb->syncedRotation_);
+        rb->syncedRotation_ = ZRotation(b->GetTransform().q);
+        t.SetPositionAndRotation(rb->syncedPosition_, rb->syncedRotation_);
+        rb->syncedStamp_ = t.placementStamp();  // just drawn, so the highest of its chain: SyncIn skips it
         rb->writtenPosition_ = {p.x, p.y};
         rb->writtenAngle_ = angle;
     }

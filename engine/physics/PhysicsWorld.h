@@ -66,12 +66,16 @@ private:
     void BuildFixtures(Collider2D& collider, const Affine2& map);
     void UpdateSurface(Collider2D& collider);
     void WakeAround(b2Fixture& fixture);
+    void MoveStaticBody(Collider2D& collider, b2Vec2 position, float angle);
     void ApplyMass(Rigidbody2D& body);
     void ApplyPendingMotion(Rigidbody2D& body);
     Rigidbody2D* NearestBody(Collider2D& collider) const;
     Affine2 ShapeMap(Collider2D& collider) const;
+    static uint64_t ShapeStamp(const Collider2D& collider);
     b2Body* CreateStaticBody(Collider2D& collider);
     void SyncIn();
+    void SyncBodyIn(Rigidbody2D& body);
+    void SyncColliderIn(Collider2D& collider);
     void SyncOut();
     void FlushPending();
 

@@ -7,6 +7,7 @@
 // Inside collision and trigger messages the world is not changed: type, simulation and mass changes, and
 // forces or velocities given to a body whose change is still waiting, take effect right after the last
 // message of the step. Reading back a setting returns the new value at once.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -74,7 +75,8 @@ private:
     std::vector<Collider2D*> attached_;  // colliders whose fixtures are on body_
     Vector3 syncedPosition_;             // the Transform's world pose when body and Transform last agreed
     Quaternion syncedRotation_;
-    Vector2 writtenPosition_;  // the body pose last written to the Transform
+    uint64_t syncedStamp_ = 0;  // the Transform's worldPlacementStamp then: unchanged, nothing to compare
+    Vector2 writtenPosition_;   // the body pose last written to the Transform
     float writtenAngle_ = 0;
     bool registered_ = false;  // enabled on an active object
     bool dirty_ = false;       // waiting for the world to follow the settings

@@ -8,8 +8,11 @@
 namespace engine {
 
 namespace {
+int liveGroups = 0;
+
 template <class F>
 void ForEachGroup(const Transform& start, F&& f) {
+    if (liveGroups == 0) return;  // most screens have none: no walk up the hierarchy for every element
     std::vector<CanvasGroup*> groups;
     for (const Transform* t = &start; t; t = t->parent()) {
         groups.clear();
@@ -19,6 +22,9 @@ void ForEachGroup(const Transform& start, F&& f) {
     }
 }
 }  // namespace
+
+CanvasGroup::CanvasGroup() { ++liveGroups; }
+CanvasGroup::~CanvasGroup() { --liveGroups; }
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 

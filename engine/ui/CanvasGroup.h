@@ -9,6 +9,9 @@ class Transform;
 
 class CanvasGroup final : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool interactable() const { return interactable_; }

@@ -174,6 +174,30 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedAndOthersRun) {
     EXPECT_TRUE(log->Contains("Update of bad threw: boom", LogLevel::Error));
 }
 
+class OnlyFixed : public Component {
+public:
+    void FixedUpdate() override { gCalls.push_back("fixed"); }
+};
+class OnlyLate : public Component {
+public:
+    void LateUpdate() override { gCalls.push_back("late"); }
+};
+class InheritsUpdate : public Counter {};
+
+TEST_F(LifecycleTest, EachComponentGetsTheHooksItHasEveryFrame) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<OnlyLate>();
+    go->AddComponent<OnlyFixed>();
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    go->AddComponent<Recorder>();
+    Frames(3);
+    const std::vector<std::string> frame = {"fixed", "r.FixedUpdate", "r.Update", "late", "r.LateUpdate"};
+    std::vector<std::string> expected = {"r.Awake", "r.OnEnable", "r.Start"};
+    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(gCalls, expected);
+    EXPECT_EQ(inherits->updates, 3) << "an Update from a base class counts as the class's own";
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartWaitsForEnable) {
     auto* c = GameObject::Create("a")->AddComponent<Recorder>();
     c->SetEnabled(false);

@@ -62,6 +62,84 @@ TEST_F(TransformTest, SiblingOrderAndCycleRefusal) {
     EXPECT_TRUE(log->Contains("cannot parent", LogLevel::Error));
 }
 
+// What a change of a parent does to the stamps a child's world values are cached under.
+struct StampCase {
+    const char* name;
+    void (*change)(Transform& parent, Transform& other);
+    bool rescales;  // lossyScale may change too
+};
+
+class WorldStamps : public TransformTest, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(WorldStamps, ChangeOfAParentRaisesTheChildsStamps) {
+    auto* other = GameObject::Create("other");
+    other->transform().SetPosition({3, 0, 0});
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", &parent->transform());
+    const Transform& c = child->transform();
+    const uint64_t placement = c.worldPlacementStamp(), scale = c.worldScaleStamp(), own = c.placementStamp();
+
+    // Reading world values changes nothing.
+    (void)c.position();
+    (void)c.rotation();
+    (void)c.lossyScale();
+    EXPECT_EQ(c.worldPlacementStamp(), placement);
+    EXPECT_EQ(c.worldScaleStamp(), scale);
+
+    GetParam().change(parent->transform(), other->transform());
+    EXPECT_GT(c.worldPlacementStamp(), placement);
+    EXPECT_EQ(c.worldScaleStamp() > scale, GetParam().rescales);
+    EXPECT_EQ(c.placementStamp(), own) << "only the parent changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, WorldStamps,
+    ::testing::Values(
+        StampCase{"set_position",
+                  [](Transform& p, Transform&) {
+                      p.SetPosition({1, 2, 0});
+                  },
+                  false},
+        StampCase{"set_local_position",
+                  [](Transform& p, Transform&) {
+                      p.SetLocalPosition({1, 2, 0});
+                  },
+                  false},
+        StampCase{"translate",
+                  [](Transform& p, Transform&) {
+                      p.Translate({1, 0, 0}, Space::World);
+                  },
+                  false},
+        StampCase{"set_rotation",
+                  [](Transform& p, Transform&) { p.SetRotation(Quaternion::Euler(0, 0, 30)); }, false},
+        StampCase{"set_local_rotation",
+                  [](Transform& p, Transform&) { p.SetLocalRotation(Quaternion::Euler(0, 0, 30)); }, false},
+        StampCase{"set_local_euler_angles",
+                  [](Transform& p, Transform&) {
+                      p.SetLocalEulerAngles({0, 0, 30});
+                  },
+                  false},
+        StampCase{"rotate_self",
+                  [](Transform& p, Transform&) {
+                      p.Rotate({0, 0, 30});
+                  },
+                  false},
+        StampCase{"rotate_world",
+                  [](Transform& p, Transform&) {
+                      p.Rotate({0, 0, 30}, Space::World);
+                  },
+                  false},
+        StampCase{"set_local_scale",
+                  [](Transform& p, Transform&) {
+                      p.SetLocalScale({2, 2, 1});
+                  },
+                  true},
+        StampCase{"parented_keeping_world", [](Transform& p, Transform& other) { p.SetParent(&other, true); },
+                  true},
+        StampCase{"parented_keeping_local",
+                  [](Transform& p, Transform& other) { p.SetParent(&other, false); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(QuaternionTest, EulerRoundTripsInEngineRange) {
     for (float z : {0.f, 45.f, 90.f, 179.f, 181.f, 270.f, 359.f}) {
         Vector3 e = Quaternion::Euler(0, 0, z).eulerAngles();

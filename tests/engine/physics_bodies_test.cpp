@@ -86,6 +86,85 @@ TEST_F(PhysicsTest, TransformMovedByCodeMovesTheBodyBeforeTheNextStep) {
     EXPECT_NEAR(At(ball).x, 3.0f, 1e-3f);
 }
 
+// A resting (asleep) ball under a holder, changed in every way that moves or reshapes it without calling
+// the ball's own world setters: the body takes the new placement and shape before the next step.
+struct RestingChange {
+    const char* name;
+    void (*change)(Transform& holder, Transform& ball, Transform& elsewhere);
+};
+
+class ChangeOfARestingBody : public PhysicsTest, public ::testing::WithParamInterface<RestingChange> {};
+
+TEST_P(ChangeOfARestingBody, ReachesTheBodyBeforeTheNextStep) {
+    Floor(0);
+    auto* holder = GameObject::Create("Holder");
+    auto* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform().SetPosition({-4, 6, 0});
+    GameObject* ball = Ball("Ball", {0, 0.5f}, 0.5f, &holder->transform());
+    Seconds(2);
+    ASSERT_FALSE(Body(ball).IsAwake());
+
+    GetParam().change(holder->transform(), ball->transform(), elsewhere->transform());
+    const Vector3 at = ball->transform().position();
+    const float radius = 0.5f * ball->transform().lossyScale().x;
+    const float angle = ball->transform().eulerAngles().z;
+    Frames(1);
+
+    EXPECT_NEAR(Body(ball).position().x, at.x, 1e-3f);
+    EXPECT_NEAR(Body(ball).position().y, at.y, 0.01f) << "one frame of falling at most";
+    EXPECT_NEAR(std::remainder(Body(ball).rotation() - angle, 360.0f), 0.0f, 0.1f);
+    EXPECT_TRUE(Physics2D::OverlapPoint({at.x + 0.9f * radius, at.y})) << "the shape has the new size";
+    EXPECT_FALSE(Physics2D::OverlapPoint({at.x + 1.1f * radius, at.y}));
+}
+
+const RestingChange kRestingChanges[] = {
+    {"holder_moved",
+     [](Transform& h, Transform&, Transform&) {
+         h.SetPosition({3, 4, 0});
+     }},
+    {"holder_turned",
+     [](Transform& h, Transform&, Transform&) {
+         h.SetPosition({0, 3, 0});
+         h.SetLocalEulerAngles({0, 0, 90});
+     }},
+    {"holder_scaled",
+     [](Transform& h, Transform&, Transform&) {
+         h.SetLocalScale({2, 2, 1});
+     }},
+    {"holder_parented_away", [](Transform& h, Transform&, Transform& e) { h.SetParent(&e, false); }},
+    {"ball_placed_locally",
+     [](Transform&, Transform& b, Transform&) {
+         b.SetLocalPosition({-2, 3, 0});
+     }},
+    {"ball_turned_locally",
+     [](Transform&, Transform& b, Transform&) { b.SetLocalRotation(Quaternion::Euler(0, 0, 40)); }},
+    {"ball_shrunk",
+     [](Transform&, Transform& b, Transform&) {
+         b.SetLocalScale({0.5f, 0.5f, 1});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Physics, ChangeOfARestingBody, ::testing::ValuesIn(kRestingChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, StaticShapeFollowsAMovedOrScaledParent) {
+    auto* stand = GameObject::Create("Stand");
+    Floor(0, 4.0f, "Shelf")->transform().SetParent(&stand->transform());
+    Floor(-5, 20.0f);
+    GameObject* ball = Ball("Ball", {0, 0.5f});
+    Seconds(2);
+    ASSERT_FALSE(Body(ball).IsAwake());
+
+    stand->transform().SetPosition({0, -2, 0});  // the shelf drops away from under the resting ball
+    Seconds(2);
+    EXPECT_NEAR(At(ball).y, -1.5f, 0.03f);
+
+    stand->transform().SetLocalScale({0.1f, 1, 1});  // now too narrow to hold it: it rolls off or falls
+    ball->transform().SetPosition({1, 0, 0});
+    Seconds(2);
+    EXPECT_NEAR(At(ball).y, -4.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, AngularVelocityTurnsTheTransformInDegrees) {
     Physics2D::settings().gravity = {0, 0};
     GameObject* ball = Ball("Ball", {0, 0});
@@ -97,6 +176,27 @@ TEST_F(PhysicsTest, AngularVelocityTurnsTheTransformInDegrees) {
     EXPECT_NEAR(ball->transform().eulerAngles().z, 90.0f, 0.5f);
     EXPECT_NEAR(Body(ball).angularVelocity(), 90.0f, 1e-3f);
 }
+
+class FullTurn : public PhysicsTest, public ::testing::WithParamInterface<float> {};
+
+// Every quarter of a turn, both ways and past a whole turn: the Transform points where the body does.
+TEST_P(FullTurn, TransformFollowsTheBodyAllTheWayRound) {
+    Physics2D::settings().gravity = {0, 0};
+    GameObject* ball = Ball("Ball", {0, 0});
+    const float speed = GetParam();  // degrees per second
+    Body(ball).SetAngularVelocity(speed);
+    for (int quarter = 1; quarter <= 7; ++quarter) {
+        Seconds(90.0f / std::fabs(speed));
+        const float radians = Body(ball).rotation() * Mathf::Deg2Rad;
+        const Vector3 right = ball->transform().right();
+        EXPECT_NEAR(right.x, std::cos(radians), 1e-4f) << "quarter " << quarter;
+        EXPECT_NEAR(right.y, std::sin(radians), 1e-4f) << "quarter " << quarter;
+        EXPECT_NEAR(std::fabs(Body(ball).rotation()), 90.0f * quarter, 2.0f) << "quarter " << quarter;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, FullTurn, ::testing::Values(150.0f, -150.0f),
+                         [](const auto& info) { return info.param > 0 ? "counter_clockwise" : "clockwise"; });
 
 TEST_F(PhysicsTest, BodyTypeSwitchesAtRunTime) {
     GameObject* ball = Ball("Ball", {0, 10});
