@@ -47,6 +47,11 @@ public:
     virtual bool ReadPixels(RectInt area, Color32* out) = 0;
     // Shows the frame (a window's letterboxed presentation; nothing off screen).
     virtual void Present(RenderTexture& frame) = 0;
+    // Carries out every draw asked for so far: a device may hold draws back to do them together.
+    virtual void Flush() {}
+    // `texture`, which holds a handle of this device, is about to change its pixels: draws held back
+    // that read it are carried out first.
+    virtual void PixelsChanging(Texture2D&) {}
 
 protected:
     RenderDevice();

@@ -139,6 +139,8 @@ bool SdlRenderDevice::ReadPixels(RectInt area, Color32* out) {
     return true;
 }
 
+void SdlRenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+
 void SdlRenderDevice::Present(RenderTexture& frame) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

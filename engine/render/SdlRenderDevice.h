@@ -25,6 +25,7 @@ public:
                       int indexCount, BlendMode mode) override;
     bool ReadPixels(RectInt area, Color32* out) override;
     void Present(RenderTexture& frame) override;
+    void Flush() override;
 
 private:
     SDL_Renderer* renderer_;

@@ -21,9 +21,8 @@ static_assert(sizeof(Color32) == 4);
 using Bytes = uint8_t __attribute__((vector_size(16)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
 
-constexpr int kGroup = 4;                          // pixels per kernel step
-constexpr int kChunk = 64;                         // texels fetched ahead of one blending pass
-constexpr int kLinePixels = 64 / sizeof(Color32);  // pixels per cache line
+constexpr int kGroup = 4;   // pixels per kernel step
+constexpr int kChunk = 64;  // texels fetched ahead of one blending pass
 
 inline Bytes Load(const Color32* p) {
     Bytes b;
@@ -451,14 +450,6 @@ void FillTriangle(const Surface& surface, const Image* texture, const DeviceVert
             const int ix0 = FirstPixel(std::min(xa, xb), x0, x1), ix1 = FirstPixel(std::max(xa, xb), x0, x1);
             if (ix0 >= ix1) continue;
             spans[count++] = fill.RowSpan(y, ix0, ix1);
-        }
-        // The batch's destination lines are asked for before any is drawn: the frame is larger than the
-        // caches, and a row's first lines would otherwise each wait for memory.
-        for (int i = 0; i < count; ++i) {
-            const Color32* row =
-                surface.pixels + static_cast<size_t>(spans[i].y) * static_cast<size_t>(surface.width);
-            for (int x = spans[i].x0; x < spans[i].x1; x += kLinePixels) __builtin_prefetch(row + x, 1);
-            __builtin_prefetch(row + spans[i].x1 - 1, 1);
         }
         for (int i = 0; i < count; ++i)
             fill.Draw(surface.pixels + static_cast<size_t>(spans[i].y) * static_cast<size_t>(surface.width),

@@ -1,6 +1,9 @@
 #pragma once
 // The software renderer's pixel work: triangles filled row by row with pixel-centre sampling (nearest
-// texel), colour modulation and SDL2's blend equations in 8-bit integer maths, and solid fills. Plain
+// texel), colour modulation and SDL2's blend equations in 8-bit integer maths, and solid fills. A
+// triangle's rows are set up a batch at a time, then each row's texels are fetched a chunk ahead and
+// blended four pixels at a time in 16-bit vector lanes, without a branch per pixel. The device calls
+// these for one band of rows at a time (RasterQueue), so the rows being drawn stay in cache. Plain
 // functions over pixel memory that the caller owns and keeps alive for the call; no engine state, so
 // any thread may use them on pixels no other thread touches.
 #include "render/RenderDevice.h"

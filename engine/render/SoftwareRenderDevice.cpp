@@ -1,22 +1,45 @@
 #include "render/SoftwareRenderDevice.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "render/Graphics.h"
+
 namespace engine {
+
+namespace {
+
+// The handle of a texture that queued draws read (it has no device copy).
+char readMark;
+
+// Draws and triangles held back at most, so that a program that never presents keeps its memory.
+constexpr size_t kMaxQueued = 1 << 16;
+
+}  // namespace
 
 struct SoftwareRenderDevice::Buffer {
     int width, height;
     std::vector<Color32> pixels;  // top row first
 };
 
-SoftwareRenderDevice::SoftwareRenderDevice(std::unique_ptr<FramePresenter> presenter)
-    : presenter_(std::move(presenter)) {}
+SoftwareRenderDevice::SoftwareRenderDevice(std::unique_ptr<FramePresenter> presenter, int threads)
+    : presenter_(std::move(presenter)), workers_(threads) {}
 
 SoftwareRenderDevice::~SoftwareRenderDevice() {
+    // What is still queued would be seen by nobody.
+    for (Texture2D* t : read_) t->SetDeviceHandle(nullptr, 0);
     // Targets still alive keep stale handles; their serial no longer matches any device.
     for (Buffer* b : live_) delete b;
 }
+
+void SoftwareRenderDevice::Flush() {
+    queue_.Draw(workers_);
+    for (Texture2D* t : read_) t->SetDeviceHandle(nullptr, 0);
+    read_.clear();
+}
+
+void SoftwareRenderDevice::PixelsChanging(Texture2D&) { Flush(); }
 
 SoftwareRenderDevice::Buffer* SoftwareRenderDevice::BufferOf(RenderTexture& target) {
     MakeTarget(target);
@@ -35,8 +58,9 @@ bool SoftwareRenderDevice::MakeTarget(RenderTexture& target) {
 }
 
 void SoftwareRenderDevice::Free(Texture& texture) {
-    auto* b = static_cast<Buffer*>(texture.deviceHandle());
-    if (b && live_.erase(b)) {
+    Flush();  // queued draws may read the texture or draw into it
+    void* handle = texture.deviceHandle();
+    if (auto* b = static_cast<Buffer*>(handle); handle != &readMark && live_.erase(b)) {
         if (buffer_ == b) buffer_ = nullptr, target_ = nullptr;
         delete b;
     }
@@ -45,6 +69,7 @@ void SoftwareRenderDevice::Free(Texture& texture) {
 
 void SoftwareRenderDevice::SetTarget(RenderTexture& target) {
     if (target_ == &target && buffer_ && target.deviceHandle() == buffer_) return;
+    Flush();  // the queue holds draws into one target
     target_ = &target;
     buffer_ = BufferOf(target);
     clipped_ = false;
@@ -52,7 +77,14 @@ void SoftwareRenderDevice::SetTarget(RenderTexture& target) {
 
 void SoftwareRenderDevice::Clear(Color color) {
     if (!buffer_) return;
-    raster::Fill(CurrentSurface(), {0, 0, buffer_->width, buffer_->height}, Color32::From(color));
+    const raster::Surface surface = CurrentSurface();
+    const RectInt whole{0, 0, buffer_->width, buffer_->height};
+    const RectInt& c = surface.clip;
+    // A clear of the whole target paints over everything queued.
+    if (c.x <= 0 && c.y <= 0 && c.x + c.width >= whole.width && c.y + c.height >= whole.height)
+        queue_.Clear();
+    queue_.Fill(surface, whole, Color32::From(color));
+    Queued();
 }
 
 void SoftwareRenderDevice::SetClip(const RectInt* clip) {
@@ -71,30 +103,36 @@ void SoftwareRenderDevice::DrawGeometry(Texture* texture, const DeviceVertex* v,
     raster::Image src{};
     const raster::Image* s = nullptr;
     if (auto* t2 = dynamic_cast<Texture2D*>(texture)) {
-        src = {t2->data(), t2->width(), t2->height()};
+        src = {std::as_const(*t2).data(), t2->width(), t2->height()};
         s = &src;
+        if (t2->deviceHandle() != &readMark || t2->deviceSerial() != serial()) {
+            t2->SetDeviceHandle(&readMark, serial());
+            read_.push_back(t2);
+        }
     } else if (auto* rt = dynamic_cast<RenderTexture*>(texture)) {
         Buffer* b = BufferOf(*rt);
         if (b == buffer_) return;  // drawing a target into itself
         src = {b->pixels.data(), b->width, b->height};
         s = &src;
     }
-    const raster::Surface surface = CurrentSurface();
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount)
-            continue;
-        raster::FillTriangle(surface, s, v[ia], v[ib], v[ic], mode);
-    }
+    queue_.Triangles(CurrentSurface(), s, v, vertexCount, indices, indexCount, mode);
+    Queued();
+}
+
+void SoftwareRenderDevice::Queued() {
+    // A device that Graphics does not hold hears of no texture's end: it draws at once.
+    if (queue_.size() >= kMaxQueued || &Graphics::device() != this) Flush();
 }
 
 void SoftwareRenderDevice::Present(RenderTexture& frame) {
+    Flush();
     if (!presenter_) return;
     const Buffer* b = BufferOf(frame);
     presenter_->Show(b->pixels.data(), b->width, b->height);
 }
 
 bool SoftwareRenderDevice::ReadPixels(RectInt area, Color32* out) {
+    Flush();
     if (!buffer_ || area.x < 0 || area.y < 0 || area.x + area.width > buffer_->width ||
         area.y + area.height > buffer_->height)
         return false;

@@ -39,6 +39,13 @@ void Texture::ReleaseDeviceCopy() {
 Texture2D::Texture2D(int width, int height)
     : Texture(width, height), pixels_(static_cast<size_t>(width_) * height_) {}
 
+// The device reads the pixels until it lets the texture go, so that happens while they still exist.
+Texture2D::~Texture2D() { ReleaseDeviceCopy(); }
+
+void Texture2D::TellDevice() {
+    if (deviceSerial() == Graphics::device().serial()) Graphics::device().PixelsChanging(*this);
+}
+
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
@@ -51,6 +58,7 @@ void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Changing();
     pixels_[Index(x, y)] = c;
 }
 
@@ -58,6 +66,7 @@ void Texture2D::BlendPixel(int x, int y, Color c, float alpha) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const float sa = Mathf::Clamp01(c.a * alpha);
     if (sa <= 0) return;
+    Changing();
     Color32& p = pixels_[Index(x, y)];
     const Color d = p.ToColor();
     const float oa = sa + d.a * (1 - sa);
@@ -66,7 +75,10 @@ void Texture2D::BlendPixel(int x, int y, Color c, float alpha) {
     p = Color32::From({mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), oa});
 }
 
-void Texture2D::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), Color32::From(c)); }
+void Texture2D::Fill(Color c) {
+    Changing();
+    std::fill(pixels_.begin(), pixels_.end(), Color32::From(c));
+}
 
 std::vector<Color32> Texture2D::GetPixels32() const {
     std::vector<Color32> out(pixels_.size());
@@ -82,6 +94,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
                    std::to_string(pixels_.size()));
         return;
     }
+    Changing();
     for (int y = 0; y < height_; ++y)
         std::copy_n(pixels.begin() + static_cast<long>(y) * width_, width_,
                     pixels_.begin() + static_cast<long>(Index(0, y)));

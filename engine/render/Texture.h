@@ -70,6 +70,7 @@ class Texture2D final : public Texture {
 public:
     // A transparent texture; sizes below 1 become 1.
     Texture2D(int width, int height);
+    ~Texture2D() override;
     static std::shared_ptr<Texture2D> Create(int width, int height) {
         return std::make_shared<Texture2D>(width, height);
     }
@@ -102,10 +103,18 @@ public:
 
     // Raw rows, top row first (the device's order).
     const Color32* data() const { return pixels_.data(); }
-    Color32* data() { return pixels_.data(); }
+    Color32* data() {
+        Changing();
+        return pixels_.data();
+    }
 
 private:
     void MakePlaceholder(int size);
+    // Before any change of the pixels: the device may still hold back draws that read them.
+    void Changing() {
+        if (deviceHandle()) TellDevice();
+    }
+    void TellDevice();
     size_t Index(int x, int y) const { return static_cast<size_t>(height_ - 1 - y) * width_ + x; }
     std::vector<Color32> pixels_;
 };
