@@ -1,5 +1,9 @@
-// Start-up: the built executable from exec to its first frame of "GamePlay" headless and back (the whole
-// process), and in-process the engine's start, the scene's load and the first frame.
+// Start-up: the built executable headless from exec to a first frame and back (the whole process): to the
+// loading scene's first frame and, through it in a first session, to the game scene's first frame, beside
+// the game scene started directly with --scene GamePlay; and in-process the engine's start, the scene's load
+// and the first frame. The game's first frame through "Init" comes a fixed number of frames in (headless
+// runs wait for the asset workers instead of outrunning them), counted here in-process and given to
+// --frames.
 //
 //   bench_game_startup [--pibo=PATH] [benchmark flags]
 // Without --pibo the executable is looked for beside this program and one folder up.
@@ -16,6 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Find.h"
+#include "game/const/SceneConst.h"
+#include "game/controllers/GameManager.h"
+#include "support/GamePlayDriver.h"
 #include "support/GameSession.h"
 #include "support/Steps.h"
 
@@ -34,11 +42,13 @@ std::filesystem::path FindPibo() {
     return {};
 }
 
-// Runs the executable to its end with its output discarded; the exit status, or nothing if it could
-// not be started or did not exit normally.
-std::optional<int> RunPibo(const std::string& saveDir) {
+// Runs the executable headless for `frames` frames with its output discarded; the exit status, or nothing
+// if it could not be started or did not exit normally.
+std::optional<int> RunPibo(const std::string& saveDir, long long frames, const std::string& scene = {}) {
     const std::string exe = piboPath.string();
-    std::vector<std::string> args{exe, "--headless", "--frames", "1", "--save-dir", saveDir};
+    std::vector<std::string> args{exe,          "--headless", "--frames", std::to_string(frames),
+                                  "--save-dir", saveDir};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -55,8 +65,72 @@ std::optional<int> RunPibo(const std::string& saveDir) {
     return WEXITSTATUS(status);
 }
 
-// The same save folder for every run: after the first, each start reads the save the last one wrote, as
-// a returning player's does.
+// The frame of a first session in which "GamePlay" is first shown after "Init" (0: it never came), counted
+// as the executable runs: the engine, the platform and the loading scene, stepped at 1/60 s.
+long long FramesToGameThroughInit() {
+    testing_support::TempDir saves{"pibo-bench"};
+    const engine::LogLevel level = engine::Log::level();
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::EngineOptions o;
+    o.headless = true;
+    o.seed = 7;
+    o.saveDir = saves.path().string();
+    engine::Engine::Init(o);
+    testing_support::GamePlayDriver().StartThroughLoadingScene();
+    long long frames = 0;
+    bool shown = false;
+    while (!shown && frames < 60 * 20) {
+        testing_support::StepFrames(1);
+        ++frames;
+        shown = engine::FindObjectOfType<Game::GameManager>() != nullptr;
+    }
+    engine::Engine::Shutdown();
+    engine::Log::SetLevel(level);
+    return shown ? frames : 0;
+}
+
+// A fresh save folder for every run: a first session, which has no app-open ad to wait for.
+void RunFirstSessions(benchmark::State& state, long long frames) {
+    if (piboPath.empty()) {
+        state.SkipWithError("pibo not found: pass --pibo=PATH");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<testing_support::TempDir> saves;
+        saves.emplace("pibo-bench");
+        state.ResumeTiming();
+        if (RunPibo(saves->path().string(), frames) != 0) {
+            state.SkipWithError("pibo did not start or exited with a failure");
+            return;
+        }
+        state.PauseTiming();
+        saves.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The loading scene's first frame.
+void BM_ProcessToFirstInitFrame(benchmark::State& state) { RunFirstSessions(state, 1); }
+BENCHMARK(BM_ProcessToFirstInitFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game scene's first frame, through the loading scene and its gates.
+void BM_ProcessToFirstGameFrameThroughInit(benchmark::State& state) {
+    const long long frames = FramesToGameThroughInit();
+    if (frames == 0) {
+        state.SkipWithError("the loading scene never gave way to the game scene");
+        return;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    RunFirstSessions(state, frames);
+}
+BENCHMARK(BM_ProcessToFirstGameFrameThroughInit)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The game scene started directly (--scene GamePlay), to its first frame. The same save folder for every
+// run: after the first, each start reads the save the last one wrote, as a returning player's does.
 void BM_ProcessToFirstFrame(benchmark::State& state) {
     if (piboPath.empty()) {
         state.SkipWithError("pibo not found: pass --pibo=PATH");
@@ -64,7 +138,7 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     }
     testing_support::TempDir saves;
     for (auto _ : state) {
-        if (RunPibo(saves.path().string()) != 0) {
+        if (RunPibo(saves.path().string(), 1, Game::SceneConst::GamePlayScene) != 0) {
             state.SkipWithError("pibo did not start or exited with a failure");
             return;
         }

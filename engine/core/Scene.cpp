@@ -17,6 +17,7 @@ namespace {
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
     std::map<std::string, int> loadFrames;
+    std::map<std::string, std::shared_ptr<ScenePreload>> preloads;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;
@@ -59,6 +60,18 @@ void SceneManager::SetLoadFrames(const std::string& name, int frames) {
     S().loadFrames[name] = frames < 1 ? 1 : frames;
 }
 
+void SceneManager::SetPreload(const std::string& name, std::shared_ptr<ScenePreload> preload) {
+    if (preload)
+        S().preloads[name] = std::move(preload);
+    else
+        S().preloads.erase(name);
+}
+
+ScenePreload* SceneManager::PreloadOf(const std::string& name) {
+    auto it = S().preloads.find(name);
+    return it == S().preloads.end() ? nullptr : it->second.get();
+}
+
 Scene* SceneManager::CreateScene(const std::string& name) {
     auto& s = S();
     auto scene = std::make_unique<Scene>();
@@ -93,6 +106,10 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
+    if (ScenePreload* preload = PreloadOf(name)) {
+        preload->Begin();
+        preload->Complete();
+    }
     auto& s = S();
     if (mode == LoadSceneMode::Single) {
         while (!s.scenes.empty()) UnloadNow(s.scenes.back().get());
@@ -113,6 +130,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->scene_ = name;
     op->mode_ = mode;
     op->requestFrame_ = Time::frameCount();
+    if (ScenePreload* preload = PreloadOf(name)) preload->Begin();
     S().operations.push_back(op);
     return op;
 }
@@ -151,8 +169,12 @@ void SceneManager::AdvanceOperations() {
             if (elapsed <= 0) continue;
             auto frames = s.loadFrames.find(op->scene_);
             const long long needed = frames == s.loadFrames.end() ? 1 : frames->second;
-            op->progress_ = 0.9f * static_cast<float>(std::min(elapsed, needed)) / static_cast<float>(needed);
-            if (elapsed < needed || !op->allowSceneActivation) continue;
+            ScenePreload* preload = PreloadOf(op->scene_);
+            const float advanced = preload ? preload->Advance() : 1.0f;
+            const float prepared = advanced >= 0 ? std::min(advanced, 1.0f) : 0.0f;  // NaN: not yet
+            const float loaded = static_cast<float>(std::min(elapsed, needed)) / static_cast<float>(needed);
+            op->progress_ = 0.9f * std::min(loaded, prepared);
+            if (elapsed < needed || prepared < 1 || !op->allowSceneActivation) continue;
             LoadScene(op->scene_, op->mode_);
             op->progress_ = 1.0f;
         } else {
@@ -260,6 +282,7 @@ void SceneManager::Reset() {
     }
     s.builders.clear();
     s.loadFrames.clear();
+    s.preloads.clear();
     s.active = nullptr;
     s.building.clear();
     sceneLoaded.Clear();

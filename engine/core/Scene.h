@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/ScenePreload.h"
 #include "core/Signal.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ public:
     // Frames an asynchronous load of `name` takes to reach 0.9 (1 unless set): the progress grows by
     // 0.9 / frames a frame, so a heavy scene shows a moving loading bar, and tests can watch the progress.
     static void SetLoadFrames(const std::string& name, int frames);
+    // The work `name` needs before it is built (null: none). An asynchronous load's progress is then the
+    // smaller of its frames' share and the preload's, so it reaches 0.9 only once the preload is done.
+    // Cleared with the builders by Engine::Shutdown, which thereby ends the preload.
+    static void SetPreload(const std::string& name, std::shared_ptr<ScenePreload> preload);
 
     // Builds at once. Single mode first unloads every other scene (not the persistent one).
     static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -94,6 +99,7 @@ private:
     static void AdvanceOperations();
     static void UnloadNow(Scene* scene);
     static Scene* Build(const std::string& name);
+    static ScenePreload* PreloadOf(const std::string& name);
     static void Reset();
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+
 #include "core/Application.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
@@ -122,6 +125,82 @@ TEST_F(SceneTest, OpenUrlOnlyForConfiguredWebAddresses) {
     EXPECT_FALSE(Application::OpenURL("https://example.org/other"));
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
     Application::SetAllowedUrls({});
+}
+
+// A preload whose progress the test sets; it records what the scene manager asked of it.
+struct ScriptedPreload : ScenePreload {
+    void Begin() override { ++begun; }
+    float Advance() override {
+        ++advanced;
+        return progress;
+    }
+    void Complete() override {
+        ++completed;
+        progress = 1;
+    }
+    float progress = 0;
+    int begun = 0, advanced = 0, completed = 0;
+};
+
+class ScenePreloadTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        preload = std::make_shared<ScriptedPreload>();
+        SceneManager::SetPreload("Panel", preload);
+    }
+    std::shared_ptr<ScriptedPreload> preload;
+};
+
+TEST_F(ScenePreloadTest, AnAsynchronousLoadFollowsThePreloadAndWaitsForIt) {
+    SceneManager::LoadScene("Game");
+    auto op = SceneManager::LoadSceneAsync("Panel", LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(preload->begun, 1) << "the work starts with the request";
+    preload->progress = 0.5f;
+    Frames(3);
+    EXPECT_FLOAT_EQ(op->progress(), 0.45f);
+    EXPECT_EQ(SceneManager::GetSceneByName("Panel"), nullptr)
+        << "activation is allowed, the preload is not done";
+    preload->progress = 1;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(SceneManager::GetSceneByName("Panel"), nullptr);
+    EXPECT_EQ(preload->completed, 1) << "building finishes the preload, which has nothing left to do";
+}
+
+TEST_F(ScenePreloadTest, AHeldLoadReachesNinetyPercentOnlyWithThePreload) {
+    auto op = SceneManager::LoadSceneAsync("Panel", LoadSceneMode::Additive);
+    op->allowSceneActivation = false;
+    preload->progress = std::numeric_limits<float>::quiet_NaN();
+    Frames(2);
+    EXPECT_FLOAT_EQ(op->progress(), 0.0f) << "a progress that is not a number counts as none";
+    preload->progress = 0.99f;
+    Frames(1);
+    EXPECT_LT(op->progress(), 0.9f);
+    preload->progress = 1;
+    Frames(1);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+}
+
+TEST_F(ScenePreloadTest, ASynchronousLoadFinishesThePreloadBeforeBuilding) {
+    SceneManager::LoadScene("Panel");
+    EXPECT_EQ(preload->begun, 1);
+    EXPECT_EQ(preload->completed, 1);
+    EXPECT_EQ(preload->advanced, 0);
+    EXPECT_NE(SceneManager::GetSceneByName("Panel"), nullptr);
+}
+
+TEST_F(ScenePreloadTest, ShutdownLetsGoOfThePreload) {
+    std::weak_ptr<ScriptedPreload> held = preload;
+    SceneManager::LoadSceneAsync("Panel");
+    preload.reset();
+    Engine::Shutdown();
+    EXPECT_TRUE(held.expired());
+    EngineOptions o;
+    o.headless = true;
+    Engine::Init(o);
 }
 
 }  // namespace

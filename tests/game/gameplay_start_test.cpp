@@ -4,7 +4,6 @@
 
 #include "core/Application.h"
 #include "core/Find.h"
-#include "game/scenes/InitScene.h"
 #include "gameplay_fixture.h"
 #include "kelbo/saveload/SaveLoadManager.h"
 
@@ -26,13 +25,7 @@ TEST_F(GamePlayTest, TheLoadingSceneGivesWayToTheGameWithTheSavedBoard) {
     o.seed = 7;
     o.saveDir = dataDir.string();
     engine::Engine::Init(o);
-    engine::PlatformOptions po;
-    po.headless = true;
-    po.draw = false;
-    engine::Platform::Install(po);
-    Game::RegisterInitScene();
-    Game::RegisterGamePlayScene();
-    engine::SceneManager::LoadScene(Game::SceneConst::InitScene);
+    StartThroughLoadingScene();
     Frames(1);
     EXPECT_EQ(engine::FindObjectOfType<Game::GameManager>(), nullptr);
     ASSERT_NE(engine::SceneManager::GetSceneByName(Game::SceneConst::InitScene), nullptr);

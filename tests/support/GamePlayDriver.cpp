@@ -5,17 +5,22 @@
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/InitScene.h"
 #include "render/Camera.h"
 #include "render/Platform.h"
 #include "support/Steps.h"
 
 namespace testing_support {
 
-bool GamePlayDriver::Start() {
+void GamePlayDriver::InstallPlatform() const {
     engine::PlatformOptions po;
     po.headless = true;
     po.draw = draw;
     engine::Platform::Install(po);
+}
+
+bool GamePlayDriver::Start() {
+    InstallPlatform();
     Game::RegisterGamePlayScene();
     engine::SceneManager::LoadScene(Game::SceneConst::GamePlayScene);
     gm = engine::FindObjectOfType<Game::GameManager>();
@@ -23,6 +28,13 @@ bool GamePlayDriver::Start() {
     data = gm ? gm->dataController.Get() : nullptr;
     vars = Game::GameVariables::Get();
     return gm && spawner;
+}
+
+void GamePlayDriver::StartThroughLoadingScene() {
+    InstallPlatform();
+    Game::RegisterInitScene();
+    Game::RegisterGamePlayScene();
+    engine::SceneManager::LoadScene(Game::SceneConst::InitScene);
 }
 
 engine::Vector2 GamePlayDriver::ScreenAt(float worldX) const {

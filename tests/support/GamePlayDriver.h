@@ -19,6 +19,9 @@ public:
     // Installs the platform (input; drawing when `draw` is set) and loads the scene, as the executable
     // does. False when the scene came up without its game manager or spawner.
     bool Start();
+    // Installs the platform as Start does and loads the loading scene ("Init"), which gives way to
+    // "GamePlay" as the executable's first scene does. No frame is run yet.
+    void StartThroughLoadingScene();
 
     engine::Vector2 ScreenAt(float worldX) const;
 
@@ -38,6 +41,9 @@ public:
     Game::DataController* data = nullptr;
     Game::GameVariables vars{};
     engine::InputSimulator input;
+
+private:
+    void InstallPlatform() const;
 };
 
 }  // namespace testing_support

@@ -32,7 +32,9 @@ void AudioAssets::Register() {
                                player->audioMixerGroups = {soundGroup, musicGroup};
                            }));
     engine::Resources::Add(WUXLib::AudioSetting::AssetName, std::make_unique<WUXLib::AudioSetting>());
-    engine::Resources::Add("Audios/Audio", SoundCatalogue::Build());
+    // The loading scene may have made the catalogue already, while its bars moved.
+    if (!engine::Resources::Load<AudioSO>(SoundCatalogue::Path))
+        engine::Resources::Add(SoundCatalogue::Path, SoundCatalogue::Build());
     engine::Resources::Add(AudioSoManager::AssetName, std::make_unique<AudioSoManager>());
 }
 

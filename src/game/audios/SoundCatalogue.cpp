@@ -182,11 +182,23 @@ const Entry kEntries[SoundCatalogue::kCount] = {
 
 }  // namespace
 
-std::unique_ptr<AudioSO> SoundCatalogue::Build() {
+std::vector<float> SoundCatalogue::Samples(int id) {
+    if (id < 0 || id >= kCount) return {};
+    return kEntries[id].make();
+}
+
+std::unique_ptr<AudioSO> SoundCatalogue::FromSamples(std::vector<std::vector<float>> samples) {
+    samples.resize(kCount);
     auto catalogue = std::make_unique<AudioSO>();
-    for (const Entry& e : kEntries)
-        catalogue->audioClips.push_back({Synth::ToClip(e.name, e.make()), e.volume});
+    for (int id = 0; id < kCount; ++id) {
+        const Entry& e = kEntries[id];
+        auto& made = samples[static_cast<size_t>(id)];
+        catalogue->audioClips.push_back(
+            {Synth::ToClip(e.name, made.empty() ? e.make() : std::move(made)), e.volume});
+    }
     return catalogue;
 }
+
+std::unique_ptr<AudioSO> SoundCatalogue::Build() { return FromSamples({}); }
 
 }  // namespace Game

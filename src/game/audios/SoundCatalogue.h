@@ -4,6 +4,7 @@
 //   6 hammer swing   7 switch carry   8 switch pick   9 boom   10 game over   11 warning
 //   12..16 celebrations of a new item of id 6..10
 #include <memory>
+#include <vector>
 
 #include "game/so/AudioSO.h"
 
@@ -11,6 +12,7 @@ namespace Game {
 
 class SoundCatalogue {
 public:
+    static constexpr const char* Path = "Audios/Audio";  // where Resources holds the catalogue
     static constexpr int kMusic = 0;
     static constexpr int kDrop = 2;
     static constexpr int kMerge = 3;
@@ -23,6 +25,11 @@ public:
 
     // A new catalogue with every clip made. Deterministic: the same samples every run.
     static std::unique_ptr<AudioSO> Build();
+    // The samples of sound `id` (empty for an unknown id). Pure computation: any thread may call it.
+    static std::vector<float> Samples(int id);
+    // The catalogue from samples made beforehand, index = id; a missing or empty entry is made here.
+    // Main thread.
+    static std::unique_ptr<AudioSO> FromSamples(std::vector<std::vector<float>> samples);
 };
 
 }  // namespace Game

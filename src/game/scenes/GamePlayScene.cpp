@@ -18,6 +18,7 @@
 #include "game/items/ItemBase.h"
 #include "game/panels/UiController.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/GameAssets.h"
 #include "game/scenes/GameVariables.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemArt.h"
@@ -216,6 +217,7 @@ float Layout::CameraSizeFor(float aspect) {
 
 void RegisterGamePlayScene() {
     engine::SceneManager::Register(SceneConst::GamePlayScene, [](engine::Scene&) { BuildGamePlay(); });
+    engine::SceneManager::SetPreload(SceneConst::GamePlayScene, GameAssets::Job());
 }
 
 }  // namespace Game

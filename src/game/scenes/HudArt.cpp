@@ -108,12 +108,18 @@ std::shared_ptr<engine::Sprite> Badge() {
     return Ui::Sprite(t, "badge");
 }
 
-// A ribbon with the word and id - 5 stars, in the colour of the new item: larger items, louder pictures.
-std::shared_ptr<engine::Sprite> Celebration(int id, const char* word) {
+constexpr const char* kWords[HudArt::kCelebrationCount] = {"GOOD!", "GREAT!", "SUPER!", "AMAZING!",
+                                                           "PERFECT!"};
+
+Color Deep(Color color) { return Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1); }
+
+// A ribbon with id - 5 stars, in the colour of the new item: larger items, louder pictures. Its word is
+// stamped later, between the ribbon's middle and the stars, which it does not reach.
+std::shared_ptr<engine::Sprite> Celebration(int id) {
     const int w = 608, h = 240;
     auto t = Texture2D::Create(w, h);
     const Color color = ItemArt::ItemColor(id);
-    const Color deep = Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1);
+    const Color deep = Deep(color);
     const Vector2 tailL[] = {{4, 60}, {70, 60}, {70, 130}, {4, 130}, {28, 95}};
     const Vector2 tailR[] = {{604, 60}, {538, 60}, {538, 130}, {604, 130}, {580, 95}};
     Draw::FillPolygon(*t, tailL, deep);
@@ -121,8 +127,6 @@ std::shared_ptr<engine::Sprite> Celebration(int id, const char* word) {
     Draw::FillRoundedRect(*t, Rect(40, 48, 528, 112), 28, color);
     Draw::StrokeRoundedRect(*t, Rect(44, 52, 520, 104), 24, 5, Color(1, 1, 1, 0.85f));
     Draw::RadialHighlight(*t, {200, 130}, 120, Color(1, 1, 1, 0.25f));
-    const engine::TextStyle style{76, Color::white(), 5, deep, engine::TextAlign::Center};
-    Stamp(*t, *engine::TextRasterizer::Render(word, style), {304, 104});
     const int stars = id - 5;
     for (int k = 0; k < stars; ++k) {
         const float x = 304 + (static_cast<float>(k) - static_cast<float>(stars - 1) / 2) * 58;
@@ -138,10 +142,12 @@ std::shared_ptr<engine::Sprite> Celebration(int id, const char* word) {
 
 HudArt* HudArt::Get() {
     if (auto* art = engine::Resources::Load<HudArt>(Path)) return art;
-    return engine::Resources::Add(Path, Draw());
+    auto art = DrawPictures();
+    art->StampWords();
+    return engine::Resources::Add(Path, std::move(art));
 }
 
-std::unique_ptr<HudArt> HudArt::Draw() {
+std::unique_ptr<HudArt> HudArt::DrawPictures() {
     auto art = std::make_unique<HudArt>();
     art->menuButton = MenuButton();
     art->menuPanel = Ui::Sprite(engine::Draw::Panel(300, 380, 30, kButtonFill, kButtonRim, 5), "menu panel");
@@ -152,10 +158,21 @@ std::unique_ptr<HudArt> HudArt::Draw() {
     art->selectedRing = Ring();
     art->badge = Badge();
     art->backdrop = Ui::Sprite(engine::Draw::Solid(1, 1, Color::white()), "backdrop");
-    const char* words[kCelebrationCount] = {"GOOD!", "GREAT!", "SUPER!", "AMAZING!", "PERFECT!"};
     for (int k = 0; k < kCelebrationCount; ++k)
-        art->textEmo[static_cast<size_t>(k)] = Celebration(kFirstCelebrated + k, words[k]);
+        art->textEmo[static_cast<size_t>(k)] = Celebration(kFirstCelebrated + k);
     return art;
+}
+
+void HudArt::StampWords() {
+    for (int k = 0; k < kCelebrationCount; ++k) {
+        const auto& sprite = textEmo[static_cast<size_t>(k)];
+        auto* texture = sprite ? dynamic_cast<Texture2D*>(&sprite->texture()) : nullptr;
+        if (!texture) continue;
+        const engine::TextStyle style{76, Color::white(), 5, Deep(ItemArt::ItemColor(kFirstCelebrated + k)),
+                                      engine::TextAlign::Center};
+        Stamp(*texture, *engine::TextRasterizer::Render(kWords[k], style), {304, 104});
+        texture->Apply();
+    }
 }
 
 }  // namespace Game

@@ -2,7 +2,7 @@
 // The heads-up display's pictures, drawn from code once per run: the menu button and its three entries,
 // the three tool buttons with their selection ring and amount badge, and the five celebration pictures
 // of the large items (a ribbon with a word and stars in the new item's colour). Held by Resources at
-// "Hud/Art" once drawn. Main thread only.
+// "Hud/Art" once drawn. Main thread only, but for DrawPictures.
 #include <array>
 #include <memory>
 
@@ -21,6 +21,10 @@ public:
 
     // The drawn art, registered on first use in each engine run.
     static HudArt* Get();
+    // Every picture but the celebrations' words; touches no engine object, so any thread may call it.
+    static std::unique_ptr<HudArt> DrawPictures();
+    // Writes the celebrations' words (text is rasterised on the main thread only).
+    void StampWords();
 
     std::shared_ptr<engine::Sprite> menuButton;    // three bars on a round button
     std::shared_ptr<engine::Sprite> menuPanel;     // the card behind the entries
@@ -33,9 +37,6 @@ public:
     std::shared_ptr<engine::Sprite> backdrop;      // one white texel, tinted by its image
     // Index = id - 6.
     std::array<std::shared_ptr<engine::Sprite>, kCelebrationCount> textEmo;
-
-private:
-    static std::unique_ptr<HudArt> Draw();
 };
 
 }  // namespace Game

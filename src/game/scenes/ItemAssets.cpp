@@ -22,7 +22,9 @@ bool ItemAssets::Register(Kelbo::BoolVariable* isFinishGame) {
 }
 
 void ItemAssets::Register(const ItemSettings& settings, Kelbo::BoolVariable* isFinishGame) {
-    ItemArt* art = engine::Resources::Add(ItemArt::Path, ItemArt::Draw(settings));
+    // The pictures may have been drawn already, while the loading scene showed.
+    ItemArt* art = ItemArt::Find();
+    if (!art) art = engine::Resources::Add(ItemArt::Path, ItemArt::Draw(settings));
     for (int id = 0; id < ItemSettings::kItemCount; ++id) {
         const ItemNumbers& numbers = settings.items[static_cast<size_t>(id)];
         const std::string key = std::to_string(id);
@@ -51,7 +53,8 @@ void ItemAssets::Register(const ItemSettings& settings, Kelbo::BoolVariable* isF
             engine::Resources::Add(EffectPath + std::to_string(n), std::move(effects[n])));
     engine::Resources::Add(ParticleSO::AssetName, std::move(catalogue));
 
-    MascotArt* mascot = engine::Resources::Add(MascotArt::Path, MascotArt::Draw());
+    MascotArt* mascot = MascotArt::Find();
+    if (!mascot) mascot = engine::Resources::Add(MascotArt::Path, MascotArt::Draw());
     engine::Resources::Add(MascotTemplates::MascotPath, MascotTemplates::Mascot(*mascot));
     engine::Resources::Add(MascotTemplates::CelebrationPath, MascotTemplates::Celebration(*mascot));
 }
