@@ -1,6 +1,6 @@
-// The loading scene and the game scene's asset job: "Init" holds "GamePlay" until the pictures and sounds
-// are made and registered, whichever comes first of its gates and the job, and quitting while it loads
-// joins the workers.
+// The loading scene and the game scene's asset job: the loading scene's own pictures are all there at its
+// first frame, "Init" holds "GamePlay" until the game's pictures and sounds are made and registered,
+// whichever comes first of its gates and the job, and quitting while it loads joins the workers.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +9,7 @@
 #include "core/Application.h"
 #include "core/Find.h"
 #include "core/Resources.h"
+#include "game/anims/AnimLoadingScene.h"
 #include "game/audios/SoundCatalogue.h"
 #include "game/const/SceneConst.h"
 #include "game/controllers/GameManager.h"
@@ -21,6 +22,7 @@
 #include "kelbo/ui/Progress.h"
 #include "support/Fixture.h"
 #include "support/GamePlayDriver.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -87,6 +89,28 @@ protected:
     bool released = false;
     std::atomic<int> started = 0, finished = 0;
 };
+
+// Its pictures are drawn on worker threads, each into a slot of its own.
+TEST_F(LoadingAssetsTest, TheLoadingScreensPicturesAreAllThereAtItsFirstFrame) {
+    Frames(1);
+    const auto* anim = engine::FindObjectOfType<Game::AnimLoadingScene>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->piboSp1.size(), 8u);
+    ASSERT_EQ(anim->piboSp2.size(), 6u);
+    for (const auto* frames : {&anim->piboSp1, &anim->piboSp2})
+        for (const auto& sprite : *frames) ASSERT_NE(sprite, nullptr);
+    auto pixels = [](const std::shared_ptr<engine::Sprite>& s) {
+        return static_cast<engine::Texture2D&>(s->texture()).GetPixels32();
+    };
+    EXPECT_NE(pixels(anim->piboSp1[0]), pixels(anim->piboSp1[2])) << "the squash differs from the rest";
+    EXPECT_NE(pixels(anim->piboSp2[0]), pixels(anim->piboSp2[1])) << "another dot is lit";
+    int images = 0;
+    for (const auto* image : engine::FindObjectsOfType<engine::Image>(true)) {  // unlit lamps are inactive
+        ++images;
+        EXPECT_NE(image->sprite(), nullptr) << image->name() << " shows nothing";
+    }
+    EXPECT_EQ(images, 11) << "the background, two bars with their fills, four lamps, the mascot and the dots";
+}
 
 TEST_F(LoadingAssetsTest, TheGatesOpenFirstAndTheGameWaitsForTheAssets) {
     for (int frames = 0; !GatesOpen() && frames < 600; ++frames) Frames(1);

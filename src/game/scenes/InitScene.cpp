@@ -1,5 +1,7 @@
 #include "game/scenes/InitScene.h"
 
+#include <utility>
+
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "game/anims/AnimLoadingScene.h"
@@ -29,11 +31,11 @@ using engine::RectTransform;
 using engine::Transform;
 
 // A track with a fill that follows the bar's Progress.
-Kelbo::Progress* BuildBar(const char* name, Transform* parent, float y) {
+Kelbo::Progress* BuildBar(const char* name, Transform* parent, float y, const LoadingArt::Pictures& art) {
     auto* rt = Ui::Object(name, parent, {0.5f, 0.5f}, {0, y}, {480, 40});
-    Ui::AddImage(*rt, LoadingArt::BarTrack());
+    Ui::AddImage(*rt, art.barTrack);
     auto* fillRt = Ui::Object("Fill", rt, {0.5f, 0.5f}, {0, 0}, {480, 40});
-    engine::Image* fill = Ui::AddImage(*fillRt, LoadingArt::BarFill());
+    engine::Image* fill = Ui::AddImage(*fillRt, art.barFill);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -44,23 +46,23 @@ Kelbo::Progress* BuildBar(const char* name, Transform* parent, float y) {
 }
 
 // Four lamps under the bars that light with the mean of both.
-void BuildLamps(Transform* parent, Kelbo::Progress* sceneBar, Kelbo::Progress* appOpenBar) {
+void BuildLamps(Transform* parent, Kelbo::Progress* sceneBar, Kelbo::Progress* appOpenBar,
+                const LoadingArt::Pictures& art) {
     auto* rt = Ui::Object("Lamps", parent, {0.5f, 0.5f}, {0, -430}, {200, 40});
     rt->gameObject().SetActive(false);  // wired before the group and the lamps subscribe
     auto* group = rt->gameObject().AddComponent<Kelbo::ProgressGroup>();
     group->progresses = {sceneBar, appOpenBar};
     auto* lamps = rt->gameObject().AddComponent<Kelbo::UIProgressStaticElements>();
-    const auto lamp = LoadingArt::Lamp();
     for (int i = 0; i < 4; ++i) {
         auto* lampRt = Ui::Object("Lamp", rt, {0.5f, 0.5f}, {-75.0f + 50.0f * i, 0}, {32, 32});
-        Ui::AddImage(*lampRt, lamp);
+        Ui::AddImage(*lampRt, art.lamp);
         lamps->elements.push_back(&lampRt->gameObject());
     }
     lamps->progressGroup = group;
     rt->gameObject().SetActive(true);
 }
 
-void BuildDecoration(Transform* root) {
+void BuildDecoration(Transform* root, LoadingArt::Pictures& art) {
     auto* backgroundRt = Ui::Object("Background", root, {0.5f, 0.5f}, {0, 0}, {720, 1440});
     Ui::AddImage(*backgroundRt, Art::Background(10.8f));
 
@@ -79,8 +81,8 @@ void BuildDecoration(Transform* root) {
     anim->pibo = piboRt;
     anim->piboAnim1 = body;
     anim->piboAnim2 = dots;
-    anim->piboSp1 = LoadingArt::MascotBounce();
-    anim->piboSp2 = LoadingArt::Dots();
+    anim->piboSp1 = std::move(art.mascotBounce);
+    anim->piboSp2 = std::move(art.dots);
 }
 
 void BuildInit() {
@@ -92,10 +94,11 @@ void BuildInit() {
     cameraGo->AddComponent<engine::Camera>()->SetBackgroundColor(Color::FromRGBA8(255, 226, 218));
 
     Transform* root = Ui::Canvas("LoadingCanvas", 0);
-    BuildDecoration(root);
-    Kelbo::Progress* sceneBar = BuildBar("SceneBar", root, -300);
-    Kelbo::Progress* appOpenBar = BuildBar("AppOpenBar", root, -360);
-    BuildLamps(root, sceneBar, appOpenBar);
+    LoadingArt::Pictures art = LoadingArt::DrawPictures();
+    BuildDecoration(root, art);
+    Kelbo::Progress* sceneBar = BuildBar("SceneBar", root, -300, art);
+    Kelbo::Progress* appOpenBar = BuildBar("AppOpenBar", root, -360, art);
+    BuildLamps(root, sceneBar, appOpenBar, art);
 
     auto* loaderGo = GameObject::Create("GameLoader");
     auto* loader = loaderGo->AddComponent<GameLoader>();
