@@ -231,6 +231,8 @@ TEST_F(GamePlayEdgeTest, AReplayEndsADropInFlight) {
     EXPECT_EQ(HeldCount(), 1) << "the old drop spawned nothing into the new round";
     ASSERT_NE(Held(), nullptr);
     EXPECT_EQ(Held()->transform().localPosition(), gm->spawnPosDefaut);
+    EXPECT_EQ(gm->itemSpawnPos(), gm->spawnPosDefaut)
+        << "the next item would come where the last round aimed";
     EXPECT_TRUE(LidOn(*gm));
     DropAt(-1.0f);  // and the new round drops as usual
     Seconds(0.4f);

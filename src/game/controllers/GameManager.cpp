@@ -262,7 +262,9 @@ engine::Routine GameManager::RePlayGame() {
     co_await engine::WaitForSeconds(0.2f);
     if (dataController) dataController->RePlayData();
     co_await engine::WaitForSeconds(0.1f);
-    PlaceMascot(0);
+    // The aim starts over with the mascot: the next item comes where this round aims, not the last one.
+    itemSpawnPos_ = spawnPosDefaut;
+    PlaceMascot(itemSpawnPos_.x);
     if (spawnItemController) {
         spawnItemController->SetupNextItem();
         ItemBase* held = spawnItemController->SpawnItem(spawnPosDefaut);
