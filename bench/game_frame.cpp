@@ -1,9 +1,8 @@
 // A full game frame (physics, every component, tweens, routines; no drawing) of the real scene, against a
 // bare Box2D world holding the same bodies stepped the same way, in one run: with a settled board (also
 // against a bare step of the game's own world), and with a busy one (bodies awake just after a burst of
-// drops and merges). The board aims at 120 items; the
-// container holds fewer before equal neighbours' merges and the danger line stop the filling, and the
-// "items" counter says how many it held.
+// drops and merges). The board aims at 120 items; the container holds fewer before equal neighbours'
+// merges and the danger line stop the filling, and the "items" counter says how many it held.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -94,7 +94,6 @@ struct TaskPromiseBase {
     template <class P>
     void ArmFor(std::coroutine_handle<P> h, WaitSpec spec) {
         wait = std::move(spec);
-        auto st = state;
         ScheduleTask(h, &wait, owner, [h] { Cancel<P>(h); });
     }
 

@@ -26,10 +26,7 @@ struct Made {
 void Upload(Made& made) {
     if (made.items && !ItemArt::Find()) engine::Resources::Add(ItemArt::Path, std::move(made.items));
     if (made.mascot && !MascotArt::Find()) engine::Resources::Add(MascotArt::Path, std::move(made.mascot));
-    if (made.hud && !engine::Resources::Load<HudArt>(HudArt::Path)) {
-        made.hud->StampWords();
-        engine::Resources::Add(HudArt::Path, std::move(made.hud));
-    }
+    if (made.hud && !engine::Resources::Load<HudArt>(HudArt::Path)) HudArt::Register(std::move(made.hud));
     if (!engine::Resources::Load<AudioSO>(SoundCatalogue::Path))
         engine::Resources::Add(SoundCatalogue::Path, SoundCatalogue::FromSamples(std::move(made.sounds)));
 }

@@ -142,9 +142,12 @@ std::shared_ptr<engine::Sprite> Celebration(int id) {
 
 HudArt* HudArt::Get() {
     if (auto* art = engine::Resources::Load<HudArt>(Path)) return art;
-    auto art = DrawPictures();
-    art->StampWords();
-    return engine::Resources::Add(Path, std::move(art));
+    return Register(DrawPictures());
+}
+
+HudArt* HudArt::Register(std::unique_ptr<HudArt> pictures) {
+    pictures->StampWords();
+    return engine::Resources::Add(Path, std::move(pictures));
 }
 
 std::unique_ptr<HudArt> HudArt::DrawPictures() {

@@ -23,8 +23,9 @@ public:
     static HudArt* Get();
     // Every picture but the celebrations' words; touches no engine object, so any thread may call it.
     static std::unique_ptr<HudArt> DrawPictures();
-    // Writes the celebrations' words (text is rasterised on the main thread only).
-    void StampWords();
+    // Writes the celebrations' words into what DrawPictures made (text is rasterised on the main thread
+    // only) and registers it as the drawn art.
+    static HudArt* Register(std::unique_ptr<HudArt> pictures);
 
     std::shared_ptr<engine::Sprite> menuButton;    // three bars on a round button
     std::shared_ptr<engine::Sprite> menuPanel;     // the card behind the entries
@@ -37,6 +38,9 @@ public:
     std::shared_ptr<engine::Sprite> backdrop;      // one white texel, tinted by its image
     // Index = id - 6.
     std::array<std::shared_ptr<engine::Sprite>, kCelebrationCount> textEmo;
+
+private:
+    void StampWords();
 };
 
 }  // namespace Game
