@@ -1,0 +1,145 @@
+// Where the tools meet the round: the item in the mascot's hands is never a tool's target, the tap that
+// ends a tool drops nothing, and a round always has an item to drop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "physics/CircleCollider2D.h"
+#include "support/CaseName.h"
+#include "tool_fixture.h"
+
+namespace gameplay_test {
+namespace {
+
+using Game::CurrencyType;
+
+struct ToolCase {
+    const char* name;
+    CurrencyType type;
+};
+
+const ToolCase kTools[] = {
+    {"hammer", CurrencyType::HAMMER},
+    {"switch", CurrencyType::SWITCH},
+    {"boom", CurrencyType::BOOM},
+};
+
+class HeldItemToolTest : public ToolTest, public ::testing::WithParamInterface<ToolCase> {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        // The held item of a fresh scene is an id 0; two of its size lie in the container, so the switch
+        // has a pair and the boom a size to count.
+        board = Lay({{-3, 0}, {3, 0}, {0, 2}});
+        held = Held();
+        ASSERT_TRUE(held);
+        ASSERT_EQ(held->Id(), 0);
+    }
+    size_t HeldCount() const {
+        size_t n = 0;
+        engine::Transform* pool = spawner->ItemPool();
+        for (int i = 0; i < pool->childCount(); ++i)
+            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+                item && item->isHeld())
+                ++n;
+        return n;
+    }
+    std::vector<engine::Handle<Game::ItemBase>> board;
+    engine::Handle<Game::ItemBase> held;
+};
+
+TEST_P(HeldItemToolTest, TheHeldItemIsNoTargetAndATapOnItLeavesTheToolArmed) {
+    Arm(GetParam().type);
+    ASSERT_TRUE(tools->IsActiveTool());
+    EXPECT_FALSE(Marked(held)) << "no ring";
+    EXPECT_EQ(Body(held), engine::RigidbodyType2D::Static);
+    EXPECT_FALSE(held->circleCollider->enabled()) << "not frozen into the container";
+    for (const auto& item : board)
+        EXPECT_EQ(Marked(item), GetParam().type != CurrencyType::SWITCH || item->Id() == 0);
+
+    TapWorld(held->transform().position());
+    EXPECT_TRUE(tools->IsActiveTool());
+    EXPECT_FALSE(tools->isActing());
+    EXPECT_EQ(tools->countSwitchItem(), 0);
+    Seconds(1.5f);
+    EXPECT_TRUE(IsAlive(held));
+    EXPECT_EQ(Held(), held.Get());
+    for (const auto& item : board) EXPECT_TRUE(IsAlive(item));
+
+    // The tool still acts on the board, and the round goes on with the same item in hand.
+    const bool isSwitch = GetParam().type == CurrencyType::SWITCH;
+    const engine::Handle<Game::ItemBase> target = isSwitch ? board[0] : board[2];
+    TapItem(target);
+    if (isSwitch) TapItem(board[1]);
+    Seconds(1.5f);
+    EXPECT_FALSE(tools->IsActiveTool());
+    EXPECT_FALSE(IsAlive(target));
+    EXPECT_EQ(Held(), held.Get());
+    const size_t before = Board().size();
+    DropAt(2);
+    Seconds(0.5f);
+    EXPECT_EQ(Board().size(), before + 1);
+    EXPECT_NE(Held(), nullptr);
+    EXPECT_EQ(HeldCount(), 1u);
+}
+
+TEST_P(HeldItemToolTest, TheTapThatEndsTheToolDropsNothingOnItsRelease) {
+    Arm(GetParam().type);
+    const size_t before = Board().size();
+    TapEmpty();
+    Seconds(0.5f);
+    EXPECT_FALSE(tools->IsActiveTool());
+    EXPECT_EQ(Held(), held.Get());
+    EXPECT_EQ(Board().size(), before);
+
+    // The next drag drops as ever.
+    DropAt(2);
+    Seconds(0.5f);
+    EXPECT_EQ(Board().size(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, HeldItemToolTest, ::testing::ValuesIn(kTools), testing_support::CaseName());
+
+TEST_F(ToolTest, APressMadeWhileAPanelWasOpenDropsNothingOnItsRelease) {
+    Game::ItemBase* held = Held();
+    ASSERT_NE(held, nullptr);
+    vars.isActivePopUp->Value(true);
+    input.Press(ScreenAt(0));
+    Frames(2);
+    vars.isActivePopUp->Value(false);
+    input.Release(ScreenAt(0));
+    Seconds(0.5f);
+    EXPECT_EQ(Held(), held);
+    EXPECT_TRUE(Board().empty());
+}
+
+TEST_F(ToolTest, AHeldItemGoneForAnyReasonIsReplacedAtOnceAndTheRoundGoesOn) {
+    engine::Handle<Game::ItemBase> first = Held();
+    ASSERT_TRUE(first);
+    engine::Object::Destroy(&first->gameObject());
+    Frames(2);
+    EXPECT_FALSE(IsAlive(first));
+    ASSERT_NE(Held(), nullptr);
+    EXPECT_TRUE(Held()->isHeld());
+    DropAt(2);
+    Seconds(0.5f);
+    EXPECT_EQ(Board().size(), 1u);
+    EXPECT_NE(Held(), nullptr);
+}
+
+TEST_F(ToolTest, AReplayLeavesOneHeldItem) {
+    DropAt(-2);
+    Seconds(0.1f);                                              // a drop in flight: no item is held
+    Game::EventManager::TriggerEvent(Game::EventName::Replay);  // as the settings' restart does
+    Seconds(1.0f);
+    int held = 0;
+    engine::Transform* pool = spawner->ItemPool();
+    for (int i = 0; i < pool->childCount(); ++i)
+        held += pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>()->isHeld() ? 1 : 0;
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(pool->childCount(), 1);
+}
+
+}  // namespace
+}  // namespace gameplay_test
