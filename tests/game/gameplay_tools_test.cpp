@@ -1,10 +1,12 @@
 // Where the tools meet the round: the item in the mascot's hands is never a tool's target, the tap that
-// ends a tool drops nothing, and a round always has an item to drop.
+// ends a tool drops nothing, a round always has an item to drop, and the tool buttons stay within reach
+// while the tool panel is open.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/panels/UiController.h"
 #include "physics/CircleCollider2D.h"
 #include "support/CaseName.h"
 #include "tool_fixture.h"
@@ -13,6 +15,7 @@ namespace gameplay_test {
 namespace {
 
 using Game::CurrencyType;
+using Game::SceneConst;
 
 struct ToolCase {
     const char* name;
@@ -140,6 +143,54 @@ TEST_F(ToolTest, AReplayLeavesOneHeldItem) {
     EXPECT_EQ(held, 1);
     EXPECT_EQ(pool->childCount(), 1);
 }
+
+class ToolButtonTest : public ToolTest, public ::testing::WithParamInterface<ToolCase> {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        board = Lay({{-3, 2}, {0, 3}, {3, 4}});
+    }
+    engine::Button& Button(CurrencyType type) const {
+        switch (type) {
+            case CurrencyType::HAMMER:
+                return *tools->hammerTool;
+            case CurrencyType::SWITCH:
+                return *tools->switchTool;
+            default:
+                return *tools->boomTool;
+        }
+    }
+    std::vector<engine::Handle<Game::ItemBase>> board;
+};
+
+TEST_P(ToolButtonTest, ASecondPressOnTheChosenToolCancelsItWhileItsPanelIsOpen) {
+    const CurrencyType type = GetParam().type;
+    currency().tool[static_cast<size_t>(type)].Amount = 1;
+    Tap(Button(type));
+    ASSERT_NE(OpenToolPanel(), nullptr);
+    ASSERT_TRUE(tools->isChangeTool());
+
+    // The menu button stays under the panel's dim.
+    Tap(*gm->uiController->onSettingBtn);
+    EXPECT_FALSE(gm->uiController->isClick());
+
+    Tap(Button(type));
+    Frames(2);
+    EXPECT_FALSE(tools->isChangeTool());
+    EXPECT_FALSE(tools->IsActiveTool());
+    EXPECT_EQ(currency().currencyType, CurrencyType::NONE);
+    EXPECT_FALSE(Open(SceneConst::ToolPanel));
+    EXPECT_FALSE(vars.isActivePopUp->Value());
+    EXPECT_EQ(currency().tool[static_cast<size_t>(type)].Amount, 1) << "cancelled without spending";
+    EXPECT_FALSE(collapsible->isUsed());
+
+    // The touch is back: a drag drops.
+    DropAt(1);
+    Seconds(0.5f);
+    EXPECT_EQ(Board().size(), board.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolButtonTest, ::testing::ValuesIn(kTools), testing_support::CaseName());
 
 }  // namespace
 }  // namespace gameplay_test

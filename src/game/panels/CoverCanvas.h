@@ -1,0 +1,20 @@
+#pragma once
+// Keeps its rectangle over the whole of its canvas while the rectangles above it keep to a part of it: the
+// dim behind a menu laid out in the safe area still covers the notch and the side insets. Laid out again
+// when enabled and after every frame's layout (the safe area changes with a banner). The positions and
+// sizes between it and the canvas count; their scales do not, so a scale animation of a parent scales the
+// cover with it. Main thread only.
+#include "core/Component.h"
+
+namespace Game {
+
+class CoverCanvas : public engine::Component {
+public:
+    void Cover();
+
+protected:
+    void OnEnable() override { Cover(); }
+    void LateUpdate() override { Cover(); }
+};
+
+}  // namespace Game
