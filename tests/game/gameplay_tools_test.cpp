@@ -28,6 +28,17 @@ const ToolCase kTools[] = {
     {"boom", CurrencyType::BOOM},
 };
 
+// How many items of the pool are in the mascot's hands (a round in play has exactly one).
+int HeldItems(const Game::SpawnItemController& spawner) {
+    int n = 0;
+    engine::Transform* pool = spawner.ItemPool();
+    for (int i = 0; i < pool->childCount(); ++i)
+        if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
+            item && item->isHeld())
+            ++n;
+    return n;
+}
+
 class HeldItemToolTest : public ToolTest, public ::testing::WithParamInterface<ToolCase> {
 protected:
     void SetUp() override {
@@ -38,15 +49,6 @@ protected:
         held = Held();
         ASSERT_TRUE(held);
         ASSERT_EQ(held->Id(), 0);
-    }
-    size_t HeldCount() const {
-        size_t n = 0;
-        engine::Transform* pool = spawner->ItemPool();
-        for (int i = 0; i < pool->childCount(); ++i)
-            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>();
-                item && item->isHeld())
-                ++n;
-        return n;
     }
     std::vector<engine::Handle<Game::ItemBase>> board;
     engine::Handle<Game::ItemBase> held;
@@ -84,7 +86,7 @@ TEST_P(HeldItemToolTest, TheHeldItemIsNoTargetAndATapOnItLeavesTheToolArmed) {
     Seconds(0.5f);
     EXPECT_EQ(Board().size(), before + 1);
     EXPECT_NE(Held(), nullptr);
-    EXPECT_EQ(HeldCount(), 1u);
+    EXPECT_EQ(HeldItems(*spawner), 1);
 }
 
 TEST_P(HeldItemToolTest, TheTapThatEndsTheToolDropsNothingOnItsRelease) {
@@ -136,12 +138,8 @@ TEST_F(ToolTest, AReplayLeavesOneHeldItem) {
     Seconds(0.1f);                                              // a drop in flight: no item is held
     Game::EventManager::TriggerEvent(Game::EventName::Replay);  // as the settings' restart does
     Seconds(1.0f);
-    int held = 0;
-    engine::Transform* pool = spawner->ItemPool();
-    for (int i = 0; i < pool->childCount(); ++i)
-        held += pool->GetChild(i)->gameObject().GetComponent<Game::ItemBase>()->isHeld() ? 1 : 0;
-    EXPECT_EQ(held, 1);
-    EXPECT_EQ(pool->childCount(), 1);
+    EXPECT_EQ(HeldItems(*spawner), 1);
+    EXPECT_EQ(spawner->ItemPool()->childCount(), 1);
 }
 
 class ToolButtonTest : public ToolTest, public ::testing::WithParamInterface<ToolCase> {

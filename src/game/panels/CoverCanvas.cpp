@@ -19,7 +19,7 @@ engine::RectTransform* CanvasRect(engine::Transform* t) {
 
 }  // namespace
 
-void CoverCanvas::Cover() {
+void CoverCanvas::Apply() {
     auto* self = dynamic_cast<engine::RectTransform*>(&transform());
     auto* parent = self ? dynamic_cast<engine::RectTransform*>(self->parent()) : nullptr;
     engine::RectTransform* canvas = parent ? CanvasRect(parent) : nullptr;

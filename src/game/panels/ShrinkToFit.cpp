@@ -6,7 +6,7 @@
 
 namespace Game {
 
-void ShrinkToFit::Fit() {
+void ShrinkToFit::Apply() {
     auto* self = dynamic_cast<engine::RectTransform*>(&transform());
     auto* parent = self ? dynamic_cast<engine::RectTransform*>(self->parent()) : nullptr;
     if (!parent) return;
