@@ -141,8 +141,8 @@ void GameManager::HandleMouseInput() {
     if (engine::Input::GetMouseButtonDown(0)) {
         isDragItemRef.Value(true);
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        // Only a drag this loop saw begin drops: not the tap that ended a tool, nor a press made while a
-        // panel was open.
+        // Only a drag whose press was read here drops: not the tap that ended a tool, nor a press made
+        // while a panel was open.
         const bool dragged = isDragItemRef.Value();
         isDragItemRef.Value(false);
         if (dragged) OnMouseUp();
