@@ -5,7 +5,7 @@
 
 #include "core/Application.h"
 #include "core/Log.h"
-#include "save/AtomicFile.h"
+#include "save/ConfigFile.h"
 
 namespace Game {
 
@@ -82,12 +82,7 @@ bool ReadEntry(const json& entry, int id, ItemNumbers& out, std::string& error) 
 
 std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::string& error) {
     json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        error = std::string("not JSON: ") + e.what();
-        return std::nullopt;
-    }
+    if (!engine::ParseJson(text, root, error)) return std::nullopt;
     if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
@@ -106,12 +101,9 @@ std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::stri
 }
 
 std::optional<ItemSettings> ItemSettings::LoadFile(const std::string& path, std::string& error) {
-    std::string text;
-    if (engine::ReadWholeFile(path, text, error) != engine::ReadResult::Ok) {
-        error = path + ": cannot be read" + (error.empty() ? "" : " (" + error + ")");
-        return std::nullopt;
-    }
-    auto settings = Parse(text, error);
+    const auto text = engine::ReadConfigText(path, error);
+    if (!text) return std::nullopt;
+    auto settings = Parse(*text, error);
     if (!settings) error = path + ": " + error;
     return settings;
 }
