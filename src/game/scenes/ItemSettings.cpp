@@ -5,6 +5,7 @@
 
 #include "core/Application.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "save/ConfigFile.h"
 
 namespace Game {
@@ -78,6 +79,19 @@ bool ReadEntry(const json& entry, int id, ItemNumbers& out, std::string& error) 
     return true;
 }
 
+// What the file held when it was first read in this engine run, so that the start's check, the loading
+// scene's pictures and the game scene's templates all see one reading of it.
+struct Reading {
+    std::string path;
+    std::optional<ItemSettings> settings;
+};
+Reading& FirstReading() {
+    static Reading reading;
+    return reading;
+}
+const bool kResetRegistered =
+    engine::StaticServices::Register("Game::ItemSettings", [] { FirstReading() = Reading{}; });
+
 }  // namespace
 
 std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::string& error) {
@@ -109,7 +123,12 @@ std::optional<ItemSettings> ItemSettings::LoadFile(const std::string& path, std:
 }
 
 std::optional<ItemSettings> ItemSettings::Load(std::string& error) {
-    return LoadFile(engine::Application::assetsPath() + "/" + FileName, error);
+    const std::string path = engine::Application::assetsPath() + "/" + FileName;
+    Reading& first = FirstReading();
+    if (first.settings && first.path == path) return first.settings;
+    auto settings = LoadFile(path, error);
+    if (settings) first = {path, settings};
+    return settings;
 }
 
 std::optional<ItemSettings> ItemSettings::Load() {
