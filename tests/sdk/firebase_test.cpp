@@ -239,6 +239,18 @@ TEST_F(FirebaseTest, DesktopFetchOfABadOrMissingFileFails) {
     }
 }
 
+// The settings name a file in the assets folder and nothing else: the fetch never reads beyond it.
+TEST_F(FirebaseTest, SettingsNamingNoPlainFileInTheAssetsFolderNameNone) {
+    const char* names[] = {"", ".", "..", "../values.json", "/etc/values.json", "sub/values.json"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        log->Clear();
+        Assets(name, "");
+        EXPECT_EQ(Control::remoteConfigFile(), "");
+        EXPECT_TRUE(log->Contains("firebase.json", engine::LogLevel::Warning));
+    }
+}
+
 TEST_F(FirebaseTest, TheShippedExampleValuesParse) {
     EXPECT_FALSE(Control::remoteConfigFile().empty());
     EXPECT_TRUE(Settle(config.FetchAsync(0s)).isCompleted());
