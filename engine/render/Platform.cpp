@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -55,6 +56,47 @@ int ToButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 
+// SIGTERM and SIGINT end the run as a closed window does: the handler only notes the signal, and the next
+// frame's events turn it into Application::Quit, so the quit (and its save) runs on the main thread. The
+// handler is one-shot (SA_RESETHAND): a second signal ends a game stuck in its quit at once.
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+void NoteQuitSignal(int signal) { gQuitSignal = signal; }
+
+class QuitSignals {
+public:
+    void Install() {
+        Restore();
+        gQuitSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = &NoteQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &previous_[i]);
+            // A signal the caller ignores (a game started in the background or under nohup) stays ignored.
+            if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
+        installed_ = true;
+    }
+    void Restore() {
+        if (!installed_) return;
+        for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+        installed_ = false;
+    }
+    // The signal noted since the last call, or 0.
+    static int Take() {
+        const int signal = gQuitSignal;
+        gQuitSignal = 0;
+        return signal;
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT};
+    struct sigaction previous_[std::size(kSignals)]{};
+    bool installed_ = false;
+};
+
 class PlatformSubsystem final : public Subsystem {
 public:
     PlatformSubsystem() : Subsystem(FrameStep::Platform) {}
@@ -62,6 +104,7 @@ public:
     Uint32 sdlSystems = 0;
     bool installed = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> our finger id (from 1)
+    QuitSignals quitSignals;
 
     // With a logical size set on the renderer, SDL itself maps pointer events into the logical screen
     // (mouse positions in logical pixels, touches normalised over it) before they are queued: they are only
@@ -87,6 +130,11 @@ public:
     }
 
     void PollEvents() override {
+        if (const int signal = QuitSignals::Take()) {
+            Log::Info(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                      ": quitting, as a closed window does");
+            Application::Quit();
+        }
         if (!window) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
@@ -162,6 +210,7 @@ public:
         fingers.clear();
         if (sdlSystems) SDL_QuitSubSystem(sdlSystems);
         sdlSystems = 0;
+        quitSignals.Restore();
         installed = false;
     }
 };
@@ -239,6 +288,9 @@ bool Platform::Install(const PlatformOptions& o) {
     Engine::AddSubsystem(&Graphics::subsystem());
     Graphics::SetScreenSize(o.width, o.height);
     IMG_Init(IMG_INIT_PNG);
+    // The same handlers with a window or without: SDL's own would only turn the signal into its quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    p.quitSignals.Install();
 
     bool ok = true;
     std::unique_ptr<RenderDevice> device;

@@ -9,6 +9,8 @@
 // drawing off screen, the null audio device. Each frame's PollEvents
 // turns SDL events into Input state, focus lost / gained and the app going to / coming from the
 // background into Application::NotifyPause(true / false), and a quit request into Application::Quit().
+// SIGTERM and SIGINT are quit requests too, windowed or headless (noted by a handler, acted on by the next
+// frame's events); a second one ends the process at once. Shutdown puts the earlier handlers back.
 //
 // Call after Engine::Init; Engine::Shutdown takes everything down again. Main thread only.
 #include <string>
