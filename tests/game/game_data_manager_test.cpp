@@ -232,3 +232,51 @@ TEST_F(GameDataManagerTest, AnAuthoredAssetNamesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// Valid JSON nested far deeper than any record (a few hundred KB, well under the size cap): reading it
+// must not exhaust the stack. It cannot be the game's, so it goes aside as unreadable and the backup (or,
+// for a deep backup, the defaults) is taken.
+TEST_F(GameDataManagerTest, AValidTextNestedTooDeepIsUnreadable) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"inside score", R"({"score":)" + Nested(100000) + "}"},
+        {"as an entry of scores", R"({"score":{"scores":[)" + Nested(100000) + "]}}"},
+    };
+    for (const Case& c : cases) {
+        for (const bool deepBackup : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (deepBackup ? ", in the backup" : ", in the file"));
+            for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
+            Restart();
+            LocalData& data = GameDataManager::Instance()->LocalData();
+            data.score.tempCurrentScore = 500;
+            data.score.SetHighScore();
+            engine::Application::NotifyPause(true);
+            const std::string whole = Json(data).dump();
+            const auto deepFile = deepBackup ? dataDir / "data.kelbo.bak" : File();
+            std::filesystem::copy_file(File(), dataDir / "data.kelbo.bak",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::ofstream(deepFile, std::ios::binary | std::ios::trunc) << WUXLib::container::Write(c.text);
+            if (deepBackup) std::filesystem::remove(File());
+            Restart();
+            log->Clear();
+
+            LocalData defaults;
+            defaults.SetupDefault();
+            EXPECT_EQ(Json(GameDataManager::Instance()->LocalData()).dump(),
+                      deepBackup ? Json(defaults).dump() : whole);
+            EXPECT_TRUE(log->Contains("nested deeper", engine::LogLevel::Error));
+            auto aside = deepFile;
+            aside += ".unreadable";
+            EXPECT_TRUE(std::filesystem::exists(aside)) << "moved aside";
+        }
+    }
+}
+
+}  // namespace

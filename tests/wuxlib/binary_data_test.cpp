@@ -113,6 +113,9 @@ TEST(JsonToolTest, DeserializeKeepsConstructedValuesForAbsentFields) {
         EXPECT_FALSE(JsonTool::TryDeserializeObject(bad, out, error)) << bad;
         EXPECT_EQ(out.note, "constructed") << bad;
     }
+    const std::string deep = "{\"ids\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(JsonTool::TryDeserializeObject(deep, out, error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
     EXPECT_THROW(JsonTool::DeserializeObject<Board>("{"), nlohmann::ordered_json::exception);
     EXPECT_THROW(JsonTool::DeserializeObject<Board>("{\"best\":\"x\"}"), WUXLib::JsonMismatch);
 }

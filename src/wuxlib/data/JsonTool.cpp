@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "save/AtomicFile.h"
+#include "save/JsonDepth.h"
 
 namespace WUXLib {
 
@@ -17,6 +18,23 @@ std::filesystem::path JsonPath(const std::string& path) {
     return std::filesystem::path(engine::Application::persistentDataPath() + path + ".json");
 }
 }  // namespace
+
+bool JsonTool::ParseRecord(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
+    if (!engine::JsonDepthWithin(text)) {
+        error = "nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
+        return false;
+    }
+    out = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        error = "not JSON";
+        return false;
+    }
+    if (!out.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    return true;
+}
 
 std::string JsonTool::FormatJson(std::string_view text) {
     std::string out;

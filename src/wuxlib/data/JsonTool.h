@@ -139,15 +139,8 @@ public:
     template <class T>
     static bool TryDeserializeObject(std::string_view text, T& out, std::string& error) {
         out = T{};
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (j.is_discarded()) {
-            error = "not JSON";
-            return false;
-        }
-        if (!j.is_object()) {
-            error = "not a JSON object";
-            return false;
-        }
+        nlohmann::ordered_json j;
+        if (!ParseRecord(text, j, error)) return false;
         try {
             j.get_to(out);
             return true;
@@ -157,6 +150,11 @@ public:
             return false;
         }
     }
+
+    // Parses a record's text read from a file: a JSON object nested no deeper than engine::kMaxJsonDepth
+    // (a deeper text cannot be a record, and walking it could exhaust the stack). False, with `error`
+    // saying why, for anything else.
+    static bool ParseRecord(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
     // Indents compact JSON: a line break and four blanks per level after '{', '[' and ',' and before '}'
     // and ']', one blank after ':'; nothing changes inside quoted texts (an escaped quote does not end one).
