@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 std::function<void(WriteStep)> gStepHook;
+std::function<int(const std::filesystem::path&)> gReadFailureHook;
 
 void Step(WriteStep step) {
     if (gStepHook) gStepHook(step);
@@ -81,8 +82,10 @@ ReadResult ReadOpen(int fd, std::string& out, std::string& error, size_t maxByte
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
                          size_t maxBytes) {
     out.clear();
+    const int injected = gReadFailureHook ? gReadFailureHook(file) : 0;
+    if (injected != 0) errno = injected;
     // Non-blocking, so that opening a FIFO does not wait for a writer.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = injected != 0 ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         const bool odd = errno == ENXIO || errno == ELOOP || errno == ENODEV;
@@ -171,6 +174,10 @@ bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& co
 }
 
 void SetWriteStepHook(std::function<void(WriteStep)> hook) { gStepHook = std::move(hook); }
+
+void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook) {
+    gReadFailureHook = std::move(hook);
+}
 
 bool RecoverLeftover(const std::filesystem::path& file,
                      const std::function<bool(const std::string&)>& complete,

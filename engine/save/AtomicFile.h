@@ -23,6 +23,10 @@ inline constexpr size_t kMaxSaveFileBytes = size_t{16} << 20;
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
                          size_t maxBytes = kMaxSaveFileBytes);
 
+// Tests: the errno with which opening `file` for a read fails (0: it is opened as usual), so that a file
+// there that cannot be read is reproduced even where permissions do not stop the reader (root).
+void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook);
+
 // Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new contents,
 // and `file` never disappears: writes a temporary file of a fresh name ("<file>.tmp-XXXXXX", created
 // exclusively, so a link planted there is never followed), fsyncs it, renames it over `file`, then fsyncs

@@ -1,6 +1,8 @@
 // The saved record's owner: first run, saves on pause and quit, restarts, damaged values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include "core/Scene.h"
 #include "game/datas/GameDataManager.h"
 #include "game/datas/LocalDataJson.h"
+#include "save/AtomicFile.h"
 #include "support/Fixture.h"
 #include "support/OddFiles.h"
 #include "wuxlib/data/BinaryContainer.h"
@@ -27,6 +30,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::SceneManager::CreateScene("Game");
+    }
+    void TearDown() override {
+        engine::SetReadFailureHook({});
+        EngineTest::TearDown();
     }
     std::filesystem::path File() const { return dataDir / "data.kelbo"; }
     static std::string ReadBytes(const std::filesystem::path& p) {
@@ -276,6 +283,58 @@ TEST_F(GameDataManagerTest, AValidTextNestedTooDeepIsUnreadable) {
             aside += ".unreadable";
             EXPECT_TRUE(std::filesystem::exists(aside)) << "moved aside";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that is there but cannot be read (permissions, a failing disk) says nothing about its contents:
+// the run neither moves it nor writes over it, so its scores are back once it can be read again.
+TEST_F(GameDataManagerTest, ASaveThatCannotBeReadIsNeverWrittenOverInThatRun) {
+    for (const bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without a backup");
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
+        Restart();
+        LocalData& first = GameDataManager::Instance()->LocalData();
+        first.score.tempCurrentScore = 500;
+        first.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        first.score.tempCurrentScore = 9000;
+        first.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        if (!withBackup) std::filesystem::remove(dataDir / "data.kelbo.bak");
+        const std::string saved = ReadBytes(File());
+        const std::string backup = withBackup ? ReadBytes(dataDir / "data.kelbo.bak") : "";
+
+        engine::SetReadFailureHook(
+            [this](const std::filesystem::path& p) { return p == File() ? EACCES : 0; });
+        Restart();
+        log->Clear();
+        LocalData& blocked = GameDataManager::Instance()->LocalData();
+        EXPECT_EQ(blocked.score.GetHighestScore(), withBackup ? 500 : 0);
+        blocked.score.tempCurrentScore = 20;
+        blocked.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        engine::Application::Quit();
+        Frames(1);
+        EXPECT_EQ(ReadBytes(File()), saved) << "not written over";
+        EXPECT_EQ(std::filesystem::exists(dataDir / "data.kelbo.bak"), withBackup);
+        if (withBackup) {
+            EXPECT_EQ(ReadBytes(dataDir / "data.kelbo.bak"), backup);
+        }
+        const auto lines = log->lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const engine::LogLine& l) {
+                                    return l.text.find("in memory only") != std::string::npos;
+                                }),
+                  1)
+            << "said once";
+
+        engine::SetReadFailureHook({});
+        Restart();
+        EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), 9000);
     }
 }
 

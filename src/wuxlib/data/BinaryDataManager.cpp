@@ -1,9 +1,11 @@
 #include "wuxlib/data/BinaryDataManager.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/Application.h"
+#include "core/StaticServices.h"
 #include "save/AtomicFile.h"
 #include "wuxlib/data/BinaryContainer.h"
 
@@ -12,6 +14,17 @@ namespace WUXLib {
 namespace {
 
 using Verdict = BinaryDataManager::Verdict;
+
+// Files that a load left where they were because they could not be read or moved: nothing in this run
+// writes over them, so a save that could not be read is still there, unchanged, at the next start.
+std::set<std::filesystem::path>& HeldInPlace() {
+    static std::set<std::filesystem::path> held;
+    return held;
+}
+const bool kHeldInPlaceReset =
+    engine::StaticServices::Register("WUXLib::BinaryDataManager", [] { HeldInPlace().clear(); });
+
+bool IsHeldInPlace(const std::filesystem::path& file) { return HeldInPlace().count(file) > 0; }
 
 enum class FileState {
     Whole,
@@ -74,6 +87,7 @@ FileState TryFile(const std::filesystem::path& file,
 
 // The file being replaced becomes the backup; the file itself stays in place until the rename.
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    if (IsHeldInPlace(backup)) return;
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
     std::string error;
@@ -101,8 +115,17 @@ BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& file
         engine::Log::Warning("Save file " + fileName + ": kept the newer save a stopped write had finished");
 
     const FileState main = TryFile(file, fromFile, true);
+    if (main == FileState::InPlace) {
+        HeldInPlace().insert(file);
+        engine::Log::Error("Save file " + fileName +
+                           " is not written over in this run: its progress is kept in memory only");
+    }
     if (main == FileState::Whole) return Outcome::File;
     const FileState second = TryFile(backup, fromBackup, false);
+    if (second == FileState::InPlace) {
+        HeldInPlace().insert(backup);
+        engine::Log::Warning("Save file " + fileName + ": its backup is left as it is; no new one is kept");
+    }
     if (second == FileState::Whole) {
         if (main != FileState::Missing)
             engine::Log::Warning("Save file " + fileName + " restored from its backup");
@@ -116,12 +139,12 @@ BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& file
         engine::Log::Warning("Save file " + fileName + ": keeping what could be read from its backup");
         return Outcome::Backup;
     }
-    // Never write over a file that is still in place.
-    return main == FileState::InPlace ? Outcome::DefaultsInMemory : Outcome::Defaults;
+    return Outcome::Defaults;
 }
 
 bool BinaryDataManager::WriteRecord(const std::string& fileName, const std::string& json) {
     const std::filesystem::path file = PathFile(fileName), backup = BackupPath(fileName);
+    if (IsHeldInPlace(file)) return false;  // said once, at the load
     std::string bytes;
     try {
         bytes = container::Write(json);

@@ -9,8 +9,9 @@
 // or is larger than engine::kMaxSaveFileBytes is moved aside ("<file>.unreadable", never overwritten); one
 // that reads but that its judge finds suspect is moved aside as "<file>.suspect" and the backup is taken
 // when it is whole (else the suspect record, as read). A file that could not be read at all (permissions)
-// stays where it is. Every such case logs an error line. No exception escapes a load. Main thread only;
-// reads and writes block the frame.
+// or moved stays where it is, and nothing in that run writes over it: its saves return false, and the
+// run keeps its progress in memory only (said once, at the load). Every such case logs an error line. No
+// exception escapes a load. Main thread only; reads and writes block the frame.
 #include <exception>
 #include <functional>
 #include <string>
@@ -65,8 +66,6 @@ public:
                     return fromBackup;
                 case Outcome::Defaults:
                     return SetupDefaultData<T>(fileName);
-                case Outcome::DefaultsInMemory:
-                    break;
             }
         } catch (const std::exception& e) {
             engine::Log::Error("Save file " + fileName + " not loaded: " + e.what() + "; using the defaults");
@@ -76,8 +75,8 @@ public:
         return fresh;
     }
 
-    // Replaces the file with `data`. False (logged) when the file could not be written; it then holds
-    // what it held before.
+    // Replaces the file with `data`. False when the file could not be written (logged) or is not written
+    // over in this run; it then holds what it held before.
     template <class T>
     static bool SaveData(const T& data, const std::string& fileName) {
         return WriteRecord(fileName, JsonTool::SerializeObject(data));
@@ -93,9 +92,8 @@ public:
     }
 
 private:
-    // File, Backup: the record read from there; DefaultsInMemory: a file that could not be read stays in
-    // place, so nothing is written over it now.
-    enum class Outcome { File, Backup, Defaults, DefaultsInMemory };
+    // File, Backup: the record read from there.
+    enum class Outcome { File, Backup, Defaults };
     using Accept = std::function<Verdict(const std::string& json, std::string& error)>;
     static Outcome LoadRecord(const std::string& fileName, const Accept& fromFile, const Accept& fromBackup);
     static bool WriteRecord(const std::string& fileName, const std::string& json);
