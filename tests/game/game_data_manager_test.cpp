@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/Application.h"
 #include "core/Engine.h"
@@ -336,6 +337,48 @@ TEST_F(GameDataManagerTest, ASaveThatCannotBeReadIsNeverWrittenOverInThatRun) {
         Restart();
         EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), 9000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that needs one repair goes aside as suspect and the older whole backup is taken; the newer best
+// scores and merge counters of the suspect record come along, while the rest is the backup's.
+TEST_F(GameDataManagerTest, ARepairedSuspectSaveKeepsItsNewerBestScores) {
+    LocalData& data = GameDataManager::Instance()->LocalData();
+    data.score.tempCurrentScore = 500;
+    data.score.SetHighScore();
+    data.score.countItemNumbers[2].Count = 3;
+    engine::Application::NotifyPause(true);
+    for (int best : {9000, 8000}) {
+        data.score.tempCurrentScore = best;
+        data.score.SetHighScore();
+    }
+    data.score.countItemNumbers[2].Count = 11;
+    data.settingData.IsMusic = false;
+    engine::Application::NotifyPause(true);
+
+    std::string text = StoredText();
+    const std::string sound = "\"IsSound\": true";
+    const size_t at = text.find(sound);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, sound.size(), "\"IsSound\": 1");  // one field of the wrong kind
+    Store(text);
+    Restart();
+
+    const LocalData& loaded = GameDataManager::Instance()->LocalData();
+    std::vector<int> highs;
+    for (const auto& s : loaded.score.scores) highs.push_back(s.HighScore);
+    EXPECT_EQ(highs, (std::vector<int>{9000, 8000, 500}));
+    EXPECT_EQ(loaded.score.countItemNumbers[2].Count, 11);
+    EXPECT_TRUE(loaded.settingData.IsMusic) << "the rest is the backup's";
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "data.kelbo.suspect"));
+    EXPECT_TRUE(log->Contains("newer best scores", engine::LogLevel::Warning));
+
+    engine::Application::NotifyPause(true);
+    Restart();
+    EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), 9000) << "and saved";
 }
 
 }  // namespace

@@ -310,6 +310,64 @@ TEST(ScoreDataRounds, SevenRoundsKeepSixWithTheLatestAlways) {
     }
 }
 
+// What only grows, carried from a newer record into an older one: the best six of both lists, an entry
+// both hold counted once, and each merge counter at the larger value.
+TEST(ScoreDataRounds, KeepBestOfTakesTheBestOfBothAndTheLargerCounters) {
+    struct Case {
+        const char* what;
+        std::vector<Game::Score> older, newer;
+        std::vector<int> kept;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"newer bests on top of the older list",
+         {Dated(500, "01-01-2025")},
+         {Dated(9000, "03-01-2025"), Dated(8000, "02-01-2025"), Dated(500, "01-01-2025")},
+         {9000, 8000, 500},
+         true},
+        {"nothing newer", {Dated(500, "01-01-2025")}, {Dated(500, "01-01-2025")}, {500}, false},
+        {"the same score on another day is another round",
+         {Dated(500, "01-01-2025")},
+         {Dated(500, "02-01-2025")},
+         {500, 500},
+         true},
+        {"a round held twice in one list and once in the other stays twice",
+         {Dated(7, "01-01-2025"), Dated(7, "01-01-2025")},
+         {Dated(7, "01-01-2025")},
+         {7, 7},
+         false},
+        {"only the best six of both",
+         {Dated(70, "01-01-2025"), Dated(50, "01-01-2025"), Dated(30, "01-01-2025"), Dated(10, "01-01-2025")},
+         {Dated(60, "02-01-2025"), Dated(40, "02-01-2025"), Dated(20, "02-01-2025")},
+         {70, 60, 50, 40, 30, 20},
+         true},
+        {"an older list's better scores stay",
+         {Dated(900, "01-01-2025")},
+         {Dated(5, "02-01-2025")},
+         {900, 5},
+         true},
+        {"a newer entry without a date is damaged", {Dated(5, "01-01-2025")}, {Dated(77, "")}, {5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreData older, newer;
+        older.scores = c.older;
+        newer.scores = c.newer;
+        EXPECT_EQ(older.KeepBestOf(newer), c.changed);
+        EXPECT_EQ(Highs(older), c.kept);
+    }
+
+    ScoreData older, newer;
+    older.countItemNumbers[0].Count = 2;
+    older.countItemNumbers[1].Count = 9;
+    newer.countItemNumbers[0].Count = 7;
+    newer.countItemNumbers[1].Count = 4;
+    EXPECT_TRUE(older.KeepBestOf(newer));
+    EXPECT_EQ(older.countItemNumbers[0].Count, 7);
+    EXPECT_EQ(older.countItemNumbers[1].Count, 9);
+    EXPECT_EQ(older.countItemNumbers[0].Id, 5);
+}
+
 TEST(ScoreDataRounds, HighestScoreCountsTheRoundInProgress) {
     struct Case {
         std::vector<int> kept;

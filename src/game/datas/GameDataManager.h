@@ -8,8 +8,10 @@
 //
 // A missing file is created with the defaults at once; an unreadable one is moved aside and the backup or
 // the defaults are used; one that reads but lacks a field the game always writes, or needed a repair, is
-// moved aside as suspect and the backup is used when it is whole (see WUXLib::BinaryDataManager and
-// ReadLocalData). The record lives for the run; references into it stay valid. Main thread only.
+// moved aside as suspect and the backup is used when it is whole, with the suspect record's newer best
+// scores and merge counters carried over (see WUXLib::BinaryDataManager, ReadLocalData and
+// LocalData::KeepWhatOnlyGrows). The record lives for the run; references into it stay valid. Main thread
+// only.
 #include <cstdint>
 #include <string>
 

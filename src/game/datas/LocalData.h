@@ -43,6 +43,7 @@ struct Score {
     std::string ScoreDay;  // local date of the round, "dd-MM-yyyy"
 
     Score() = default;
+    bool operator==(const Score&) const = default;
     // Dated today.
     explicit Score(int highScore);
     static std::string GetCurrentDay();
@@ -81,6 +82,10 @@ public:
     static const Score* FindMaxScore(const std::vector<Score>& scores);
     static const Score* FindMinScore(const std::vector<Score>& scores);
     void SortScore();
+    // Keeps the best six of these scores and `other`'s (an entry both hold, the same score on the same
+    // day, counted once; one of `other`'s without a dd-MM-yyyy date is damaged and not taken) and each
+    // merge counter at the larger of the two. True when anything changed.
+    bool KeepBestOf(const ScoreData& other);
     int GetTempCurrentScore() const { return tempCurrentScore; }
     void SetTempCurrentScore(int newValue) { tempCurrentScore = newValue; }
 };
@@ -156,6 +161,10 @@ public:
     // container, at a non-finite place or beyond ItemStatsData::kMaxItems, unknown enumeration values,
     // more than six or unsorted scores. Logs one warning per repair; returns how many were made.
     int Repair();
+    // Carries over from `newer` what only grows in play, the best scores with their dates and the merge
+    // counters (ScoreData::KeepBestOf), so that falling back to an older record loses no newer best.
+    // True when anything changed.
+    bool KeepWhatOnlyGrows(const LocalData& newer) { return score.KeepBestOf(newer.score); }
 };
 
 }  // namespace Game

@@ -129,7 +129,7 @@ BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& file
     if (second == FileState::Whole) {
         if (main != FileState::Missing)
             engine::Log::Warning("Save file " + fileName + " restored from its backup");
-        return Outcome::Backup;
+        return main == FileState::Suspect ? Outcome::BackupOverSuspect : Outcome::Backup;
     }
     if (main == FileState::Suspect) {
         engine::Log::Warning("Save file " + fileName + ": no whole backup, keeping what could be read");
