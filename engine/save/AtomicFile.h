@@ -53,9 +53,11 @@ bool RecoverLeftover(const std::filesystem::path& file,
                      const std::function<bool(const std::string&)>& complete,
                      const std::function<void()>& beforeReplace = {});
 
-// Renames `file` to the first free "<file><suffix>", "<file><suffix>-2", ... Returns the new path, or an
-// empty path when nothing could be moved.
+// Renames `file` to "<file><suffix>", or "<file><suffix>-N" after the newest copy already aside, then
+// keeps only the newest `keep` copies (a folder among them is never removed), renumbered from 1 in their
+// order: "<file><suffix>" is the oldest, "-2" the next. Returns the new path of `file`, or an empty path
+// when nothing could be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
-                                const std::string& suffix = ".unreadable");
+                                const std::string& suffix = ".unreadable", size_t keep = 3);
 
 }  // namespace engine

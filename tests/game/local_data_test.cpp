@@ -134,6 +134,14 @@ const char* Board(int count) {
     return (text += "]}}").c_str();
 }
 
+// `count` uses of the hammer in the round.
+const char* TempTools(int count) {
+    static std::string text;
+    text = R"({"currency":{"tempTools":[)";
+    for (int i = 0; i < count; ++i) text += i ? ",1" : "1";
+    return (text += "]}}").c_str();
+}
+
 const RepairCase kRepairCases[] = {
     {"ShortToolArray", R"({"currency":{"tool":[{"Amount":2,"Type":0},{"Amount":5,"Type":1}]}})", 0,
      [](LocalData& d) {
@@ -194,6 +202,13 @@ const RepairCase kRepairCases[] = {
     {"MoreBoardItemsThanTheContainerHolds", Board(Game::ItemStatsData::kMaxItems + 50), 1,
      [](LocalData& d) {
          EXPECT_EQ(d.itemStatsData.itemStats.size(), static_cast<size_t>(Game::ItemStatsData::kMaxItems));
+     }},
+    {"MoreToolUsesThanARoundSees", TempTools(Game::Currency::kMaxTempTools + 50), 1,
+     [](LocalData& d) {
+         EXPECT_EQ(d.currency.tempTools.size(), static_cast<size_t>(Game::Currency::kMaxTempTools));
+         d.currency.SetTempTools(2);
+         EXPECT_EQ(d.currency.tempTools.size(), static_cast<size_t>(Game::Currency::kMaxTempTools))
+             << "nor does play list more";
      }},
     {"MoreThanSixScores",
      R"({"score":{"scores":[{"HighScore":70},{"HighScore":60},{"HighScore":50},{"HighScore":40},)"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -398,6 +399,56 @@ TEST_F(BinaryDataTest, AKillAtAnyStepOfASaveLosesNothingOlderThanTheLastComplete
         EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").best, expected);
         EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
         EXPECT_EQ(Count("board.bin.tmp"), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record whose file would be larger than any load reads is not written: the file keeps the last save
+// that reads, instead of becoming one that every later start refuses.
+TEST_F(BinaryDataTest, ARecordTooLargeToReadBackIsNotWritten) {
+    Board small;
+    small.note = "small";
+    ASSERT_TRUE(BinaryDataManager::SaveData(small, "board.bin"));
+    const std::string before = ReadFile(File("board.bin"));
+    Board huge;
+    huge.note.assign(engine::kMaxSaveFileBytes, 'n');
+    EXPECT_FALSE(BinaryDataManager::SaveData(huge, "board.bin"));
+    EXPECT_TRUE(log->Contains("more than a save file may hold", engine::LogLevel::Error));
+    EXPECT_EQ(ReadFile(File("board.bin")), before);
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "small");
+}
+
+// Each start that finds a damaged file moves it aside; only the newest few copies stay, oldest first.
+TEST_F(BinaryDataTest, OnlyTheNewestCopiesMovedAsideAreKept) {
+    struct Case {
+        const char* suffix;
+        std::function<std::string(int)> bytes;
+        Verdict (*judge)(const std::string&, Board&, std::string&);
+    };
+    const Case cases[] = {
+        {".unreadable", [](int start) { return "junk " + std::to_string(start); }, JudgeBoard},
+        {".suspect",
+         [](int start) {
+             return WUXLib::container::Write(R"({"note":"start )" + std::to_string(start) + R"("})");
+         },
+         JudgeBoard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
+        fs::create_directory(File(std::string("board.bin") + c.suffix + "-7"));  // a folder is never removed
+        for (int start = 1; start <= 6; ++start) {
+            WriteFile(File("board.bin"), c.bytes(start));
+            BinaryDataManager::LoadData<Board>("board.bin", c.judge);
+        }
+        EXPECT_EQ(Count(std::string("board.bin") + c.suffix), 4);
+        EXPECT_TRUE(fs::is_directory(File(std::string("board.bin") + c.suffix)));
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_EQ(ReadFile(File("board.bin" + std::string(c.suffix) + "-" + std::to_string(n))),
+                      c.bytes(n + 2));
     }
 }
 

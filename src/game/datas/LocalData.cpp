@@ -200,6 +200,11 @@ void RepairCurrency(Currency& currency, Repairs& repairs) {
     std::erase_if(currency.tempTools, [](int t) { return !IsToolType(t); });
     if (currency.tempTools.size() != before)
         repairs.Note("dropped " + std::to_string(before - currency.tempTools.size()) + " unknown tempTools");
+    if (currency.tempTools.size() > static_cast<size_t>(Currency::kMaxTempTools)) {
+        repairs.Note("kept the first " + std::to_string(Currency::kMaxTempTools) + " of " +
+                     std::to_string(currency.tempTools.size()) + " tempTools");
+        currency.tempTools.resize(Currency::kMaxTempTools);
+    }
     NotNegative(currency.coin, "coin", repairs);
 }
 

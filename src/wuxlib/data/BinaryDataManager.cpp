@@ -152,6 +152,12 @@ bool BinaryDataManager::WriteRecord(const std::string& fileName, const std::stri
         engine::Log::Error("Save file " + fileName + " not written: " + e.what());
         return false;
     }
+    if (bytes.size() > engine::kMaxSaveFileBytes) {
+        // Every later load would refuse it; the file keeps the last save that reads.
+        engine::Log::Error("Save file " + fileName + " not written: " + std::to_string(bytes.size()) +
+                           " bytes are more than a save file may hold; it keeps what it held");
+        return false;
+    }
     std::string error;
     // Once the new contents are safely on disk, the current file becomes the backup.
     const bool ok = engine::WriteFileAtomically(file, bytes, error, [&] {
