@@ -179,30 +179,42 @@ void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook) {
     gReadFailureHook = std::move(hook);
 }
 
-bool RecoverLeftover(const std::filesystem::path& file,
-                     const std::function<bool(const std::string&)>& complete,
-                     const std::function<void()>& beforeReplace) {
+namespace {
+
+struct Leftover {
+    std::filesystem::path path;
+    std::filesystem::file_time_type time;
+};
+
+// The temporary files of `file` that a stopped write left: regular files only, never a planted link.
+std::vector<Leftover> LeftoversOf(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     const std::string prefix = file.filename().string() + ".tmp";
-    struct Leftover {
-        fs::path path;
-        fs::file_time_type time;
-    };
     std::vector<Leftover> leftovers;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name != prefix && name.rfind(prefix + "-", 0) != 0) continue;
         std::error_code e;
-        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;  // never follow or delete a planted link
+        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;
         leftovers.push_back({it->path(), it->last_write_time(e)});
     }
+    return leftovers;
+}
+
+}  // namespace
+
+bool RecoverLeftover(const std::filesystem::path& file,
+                     const std::function<bool(const std::string&)>& complete,
+                     const std::function<void()>& beforeReplace) {
+    namespace fs = std::filesystem;
+    std::vector<Leftover> leftovers = LeftoversOf(file);
     if (leftovers.empty()) return false;
     std::sort(leftovers.begin(), leftovers.end(),
               [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
-    std::error_code statError;
+    std::error_code statError, ec;
     const bool haveFile = fs::exists(fs::symlink_status(file, statError));
     const fs::file_time_type fileTime =
         haveFile ? fs::last_write_time(file, statError) : fs::file_time_type::min();
@@ -221,6 +233,11 @@ bool RecoverLeftover(const std::filesystem::path& file,
         fs::remove(l.path, ec);
     }
     return recovered;
+}
+
+void RemoveLeftovers(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const Leftover& l : LeftoversOf(file)) std::filesystem::remove(l.path, ec);
 }
 
 namespace {

@@ -53,6 +53,10 @@ bool RecoverLeftover(const std::filesystem::path& file,
                      const std::function<bool(const std::string&)>& complete,
                      const std::function<void()>& beforeReplace = {});
 
+// Removes the leftover temporary files of `file` (regular files named as WriteFileAtomically's and
+// KeepCopy's temporaries), as a kill between their creation and their rename leaves them.
+void RemoveLeftovers(const std::filesystem::path& file);
+
 // Renames `file` to "<file><suffix>", or "<file><suffix>-N" after the newest copy already aside, then
 // keeps only the newest `keep` copies (a folder among them is never removed), renumbered from 1 in their
 // order: "<file><suffix>" is the oldest, "-2" the next. Returns the new path of `file`, or an empty path

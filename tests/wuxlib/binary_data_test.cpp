@@ -453,3 +453,54 @@ TEST_F(BinaryDataTest, OnlyTheNewestCopiesMovedAsideAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kill between the link and the rename that keep the backup leaves its temporary name behind; the
+// next start removes such leftovers (but never a link planted at such a name).
+TEST_F(BinaryDataTest, LeftoversOfAStoppedBackupAreRemovedAtStart) {
+    WriteFile(File("board.bin"), Saved("current"));
+    WriteFile(File("board.bin.bak"), Saved("older"));
+    fs::create_hard_link(File("board.bin"), File("board.bin.bak.tmp-4242-1"));
+    WriteFile(File("board.bin.bak.tmp-Ab12Cd"), Saved("current"));
+    WriteFile(File("elsewhere"), "precious");
+    fs::create_symlink(File("elsewhere"), File("board.bin.bak.tmp-4242-2"));
+
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "current");
+    EXPECT_FALSE(fs::exists(File("board.bin.bak.tmp-4242-1")));
+    EXPECT_FALSE(fs::exists(File("board.bin.bak.tmp-Ab12Cd")));
+    EXPECT_TRUE(fs::is_symlink(File("board.bin.bak.tmp-4242-2")));
+    EXPECT_EQ(ReadFile(File("elsewhere")), "precious");
+    EXPECT_EQ(ReadFile(File("board.bin")), Saved("current"));
+    EXPECT_EQ(ReadFile(File("board.bin.bak")), Saved("older"));
+}
+
+// A link at the save file's name is no save of this folder's: a save replaces the link, and the backup
+// stays the last regular file (never the link, dangling or to a save elsewhere).
+TEST_F(BinaryDataTest, ASaveOverALinkKeepsTheBackupThatWasThere) {
+    struct Case {
+        const char* what;
+        bool target;  // whether the link leads to a save
+    };
+    for (const Case& c : {Case{"a dangling link", false}, Case{"a link to a save elsewhere", true}}) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
+        fs::create_directory(File("outside"));
+        if (c.target) WriteFile(File("outside/board.bin"), Saved("outside"));
+        fs::create_symlink(File("outside/board.bin"), File("board.bin"));
+        WriteFile(File("board.bin.bak"), Saved("backup"));
+
+        Board b;
+        b.note = "next";
+        ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+        EXPECT_FALSE(fs::is_symlink(File("board.bin.bak")));
+        EXPECT_EQ(ReadFile(File("board.bin.bak")), Saved("backup"));
+        EXPECT_FALSE(fs::is_symlink(File("board.bin")));
+        EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "next");
+        if (c.target) {
+            EXPECT_EQ(ReadFile(File("outside/board.bin")), Saved("outside")) << "not written through";
+        }
+    }
+}
+
+}  // namespace

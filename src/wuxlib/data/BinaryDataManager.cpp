@@ -85,11 +85,19 @@ FileState TryFile(const std::filesystem::path& file,
     return MoveOutOfTheWay(file, ".unreadable");
 }
 
-// The file being replaced becomes the backup; the file itself stays in place until the rename.
+// The file being replaced becomes the backup; the file itself stays in place until the rename. Only a
+// regular file is kept: a link there (dangling, or to a file elsewhere) would replace a good backup with
+// itself.
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
     if (IsHeldInPlace(backup)) return;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, ec).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    if (type != std::filesystem::file_type::regular) {
+        engine::Log::Warning("Save file " + file.string() +
+                             " is not a regular file; the backup stays as it is");
+        return;
+    }
     std::string error;
     if (!engine::KeepCopy(file, backup, error))
         engine::Log::Warning("Save file " + file.string() + ": backup not kept: " + error);
@@ -104,6 +112,7 @@ std::string BinaryDataManager::PathFile(const std::string& fileName) {
 BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& fileName, const Accept& fromFile,
                                                          const Accept& fromBackup) {
     const std::filesystem::path file = PathFile(fileName), backup = BackupPath(fileName);
+    engine::RemoveLeftovers(backup);  // a kill while the backup was being kept
     const bool recovered = engine::RecoverLeftover(
         file,
         [&](const std::string& bytes) {
