@@ -382,3 +382,25 @@ TEST_F(GameDataManagerTest, ARepairedSuspectSaveKeepsItsNewerBestScores) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quit's save is the run's last chance to keep its progress: whether it failed is kept for the
+// executable's exit status.
+TEST_F(GameDataManagerTest, AFailedQuitSaveIsReported) {
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "the data folder removed while running" : "a normal quit");
+        Restart();
+        GameDataManager::Instance()->LocalData().score.tempCurrentScore = 12;
+        if (folderRemoved) std::filesystem::remove_all(dataDir);
+        engine::Application::Quit();
+        Frames(1);
+        EXPECT_EQ(GameDataManager::QuitSaveFailed(), folderRemoved);
+        if (folderRemoved) {
+            EXPECT_TRUE(log->Contains("not written", engine::LogLevel::Error));
+        }
+        std::filesystem::create_directories(dataDir);
+    }
+}
+
+}  // namespace

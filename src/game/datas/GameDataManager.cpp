@@ -45,7 +45,7 @@ void GameDataManager::OnAppPause(bool paused) {
     if (paused) Instance()->SaveLocalData();
 }
 
-void GameDataManager::OnAppQuit() { Instance()->SaveLocalData(); }
+void GameDataManager::OnAppQuit() { quitSaveFailed = !Instance()->SaveLocalData(); }
 
 bool GameDataManager::SaveLocalData() {
     engine::Log::Info("Save data");

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/Resources.h"
+#include "core/StaticServices.h"
 #include "game/datas/LocalData.h"
 #include "wuxlib/common/Callback.h"
 
@@ -36,6 +37,10 @@ public:
     // could not be written.
     bool SaveLocalData();
 
+    // Whether the save at the application's quit failed (the progress of the run is lost): the
+    // executable then exits with status 1.
+    static bool QuitSaveFailed() { return quitSaveFailed; }
+
     // Runs just before every save: the game scene puts its board into the record here.
     WUXLib::MulticastCallback<> OnBeforeSave;
 
@@ -45,7 +50,11 @@ private:
     static void OnAppQuit();
 
     static inline GameDataManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;  // the registry's generation when `instance` was found
+    static inline uint64_t instanceGeneration = 0;
+    static inline bool quitSaveFailed = false;
+    static inline const bool resetRegistered_ = engine::StaticServices::Register("Game::GameDataManager", [] {
+        quitSaveFailed = false;
+    });  // the registry's generation when `instance` was found
     Game::LocalData localData;
     bool loaded = false;
 };
