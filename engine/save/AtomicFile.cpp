@@ -113,7 +113,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         return false;
     }
     Step(WriteStep::TemporaryCreated);
-    const size_t half = bytes.size() / 2;
+    // Written in two halves only where a test stops the write between them.
+    const size_t half = gStepHook ? bytes.size() / 2 : 0;
     bool written = WriteAll(fd, bytes.substr(0, half));
     if (written) {
         Step(WriteStep::HalfWritten);

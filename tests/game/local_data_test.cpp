@@ -12,6 +12,7 @@
 #include "game/datas/LocalData.h"
 #include "game/datas/LocalDataJson.h"
 #include "support/Fixture.h"
+#include "wuxlib/data/JsonTool.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST(LocalDataJson, PopulatedRecordReadsBackEqual) {
     const std::string text = Dump(data);
     EXPECT_NE(text.find(R"("Position":{"x":-1.5,"y":2.25,"z":0.0})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("x":3.1,"y":-4.92)"), std::string::npos) << text;
+    EXPECT_EQ(WUXLib::JsonTool::SerializeObject(data), WUXLib::JsonTool::FormatJson(text)) << "as saved";
     LocalData back = Read(text);
     EXPECT_EQ(Dump(back), text);
     EXPECT_EQ(back.Repair(), 0);

@@ -103,6 +103,49 @@ TEST(JsonToolTest, FormatJsonIndents) {
     for (const auto& c : cases) EXPECT_EQ(JsonTool::FormatJson(c.in), c.out) << c.what;
 }
 
+// The record is written straight into indented text; it must be exactly what FormatJson makes of the
+// record's compact JSON, whatever the values hold.
+TEST(JsonToolTest, SerializeObjectIsTheIndentedCompactJson) {
+    auto compactThenIndented = [](const auto& record) {
+        return JsonTool::FormatJson(nlohmann::ordered_json(record).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Kinds&)> fill;
+    };
+    const std::vector<Case> cases = {
+        {"as constructed", [](Kinds&) {}},
+        {"limits",
+         [](Kinds& k) {
+             k.i = std::numeric_limits<int32_t>::min();
+             k.u = 255;
+             k.f = 1e-7f;
+             k.nested.best = 1e300;
+             k.list = {-32768, 0, 32767};
+         }},
+        {"no finite float",
+         [](Kinds& k) {
+             k.f = std::numeric_limits<float>::quiet_NaN();
+             k.nested.best = -std::numeric_limits<double>::infinity();
+         }},
+        {"whole and fractional floats",
+         [](Kinds& k) {
+             k.f = 3;
+             k.nested.best = 0.1;
+         }},
+        {"texts to escape",
+         [](Kinds& k) { k.nested.note = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " {[,:]}"; }},
+        {"UTF-8 and broken UTF-8", [](Kinds& k) { k.nested.note = "caf\xC3\xA9 \xFF\xFE end"; }},
+        {"empty lists", [](Kinds& k) { k.nested.ids.clear(); }},
+    };
+    for (const Case& c : cases) {
+        Kinds k;
+        c.fill(k);
+        EXPECT_EQ(JsonTool::SerializeObject(k), compactThenIndented(k)) << c.what;
+    }
+}
+
 TEST(JsonToolTest, DeserializeKeepsConstructedValuesForAbsentFields) {
     Board b = JsonTool::DeserializeObject<Board>("  {\n \"ids\" : [ 4 ] }");
     EXPECT_EQ(b.ids, std::vector<int>{4});
