@@ -53,6 +53,19 @@ protected:
         std::ofstream out(File(), std::ios::binary | std::ios::trunc);
         out << WUXLib::container::Write(json);
     }
+    // An empty data folder and a fresh start over it.
+    void StartOver() {
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove_all(e.path());
+        Restart();
+    }
+    // Ends a round with `points` and saves as a pause does; the record.
+    LocalData& SaveARound(int points) {
+        LocalData& data = GameDataManager::Instance()->LocalData();
+        data.score.tempCurrentScore = points;
+        data.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        return data;
+    }
     // A fresh engine over the same data folder, as a restart of the application.
     void Restart() {
         engine::Engine::Shutdown();
@@ -160,12 +173,8 @@ TEST_F(GameDataManagerTest, ADamagedByteThatStillReadsLoadsTheBackup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
-        Restart();
-        LocalData& data = GameDataManager::Instance()->LocalData();
-        data.score.tempCurrentScore = 77;
-        data.score.SetHighScore();
-        engine::Application::NotifyPause(true);
+        StartOver();
+        LocalData& data = SaveARound(77);
         const std::string earlier = Json(data).dump();
         data.score.tempCurrentScore = 40;
         engine::Application::NotifyPause(true);
@@ -260,13 +269,8 @@ TEST_F(GameDataManagerTest, AValidTextNestedTooDeepIsUnreadable) {
     for (const Case& c : cases) {
         for (const bool deepBackup : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (deepBackup ? ", in the backup" : ", in the file"));
-            for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
-            Restart();
-            LocalData& data = GameDataManager::Instance()->LocalData();
-            data.score.tempCurrentScore = 500;
-            data.score.SetHighScore();
-            engine::Application::NotifyPause(true);
-            const std::string whole = Json(data).dump();
+            StartOver();
+            const std::string whole = Json(SaveARound(500)).dump();
             const auto deepFile = deepBackup ? dataDir / "data.kelbo.bak" : File();
             std::filesystem::copy_file(File(), dataDir / "data.kelbo.bak",
                                        std::filesystem::copy_options::overwrite_existing);
@@ -296,15 +300,9 @@ namespace {
 TEST_F(GameDataManagerTest, ASaveThatCannotBeReadIsNeverWrittenOverInThatRun) {
     for (const bool withBackup : {false, true}) {
         SCOPED_TRACE(withBackup ? "with a backup" : "without a backup");
-        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
-        Restart();
-        LocalData& first = GameDataManager::Instance()->LocalData();
-        first.score.tempCurrentScore = 500;
-        first.score.SetHighScore();
-        engine::Application::NotifyPause(true);
-        first.score.tempCurrentScore = 9000;
-        first.score.SetHighScore();
-        engine::Application::NotifyPause(true);
+        StartOver();
+        SaveARound(500);
+        SaveARound(9000);
         if (!withBackup) std::filesystem::remove(dataDir / "data.kelbo.bak");
         const std::string saved = ReadBytes(File());
         const std::string backup = withBackup ? ReadBytes(dataDir / "data.kelbo.bak") : "";
@@ -313,11 +311,8 @@ TEST_F(GameDataManagerTest, ASaveThatCannotBeReadIsNeverWrittenOverInThatRun) {
             [this](const std::filesystem::path& p) { return p == File() ? EACCES : 0; });
         Restart();
         log->Clear();
-        LocalData& blocked = GameDataManager::Instance()->LocalData();
-        EXPECT_EQ(blocked.score.GetHighestScore(), withBackup ? 500 : 0);
-        blocked.score.tempCurrentScore = 20;
-        blocked.score.SetHighScore();
-        engine::Application::NotifyPause(true);
+        EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), withBackup ? 500 : 0);
+        SaveARound(20);
         engine::Application::Quit();
         Frames(1);
         EXPECT_EQ(ReadBytes(File()), saved) << "not written over";
@@ -346,18 +341,13 @@ namespace {
 // A save that needs one repair goes aside as suspect and the older whole backup is taken; the newer best
 // scores and merge counters of the suspect record come along, while the rest is the backup's.
 TEST_F(GameDataManagerTest, ARepairedSuspectSaveKeepsItsNewerBestScores) {
-    LocalData& data = GameDataManager::Instance()->LocalData();
-    data.score.tempCurrentScore = 500;
+    GameDataManager::Instance()->LocalData().score.countItemNumbers[2].Count = 3;
+    LocalData& data = SaveARound(500);
+    data.score.tempCurrentScore = 9000;
     data.score.SetHighScore();
-    data.score.countItemNumbers[2].Count = 3;
-    engine::Application::NotifyPause(true);
-    for (int best : {9000, 8000}) {
-        data.score.tempCurrentScore = best;
-        data.score.SetHighScore();
-    }
     data.score.countItemNumbers[2].Count = 11;
     data.settingData.IsMusic = false;
-    engine::Application::NotifyPause(true);
+    SaveARound(8000);  // the backup is the save of the 500
 
     std::string text = StoredText();
     const std::string sound = "\"IsSound\": true";
