@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
+#include "game/datas/GameDataManager.h"
 #include "game/scenes/DemoScenes.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/InitScene.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
     engine::Screen::SetSafeAreaInsets(o.safeArea);
     engine::SceneManager::LoadScene(first);
     engine::Engine::Run(o.frames);
-    int status = 0;
+    int status = Game::GameDataManager::QuitSaveFailed() ? 1 : 0;  // the run's progress is lost
     if (!o.screenshot.empty() && !engine::Graphics::SaveScreenshot(o.screenshot)) status = 1;
     engine::Engine::Shutdown();
     return status;
