@@ -89,8 +89,10 @@ Pictures DrawPictures() {
     auto plan = [&] {
         AssetJob::Plan p;
         for (int f = 0; f < kMascotFrames; ++f)
-            p.steps.push_back([&textures, f] { textures.mascot[static_cast<size_t>(f)] = MascotFrame(f); });
-        p.steps.push_back([&textures] {
+            p.steps.push_back([&textures, f](const std::stop_token&) {
+                textures.mascot[static_cast<size_t>(f)] = MascotFrame(f);
+            });
+        p.steps.push_back([&textures](const std::stop_token&) {
             for (int f = 0; f < kDotFrames; ++f) textures.dots[static_cast<size_t>(f)] = DotsFrame(f);
             textures.barTrack = Draw::Panel(240, 28, 14, Color(1, 1, 1, 0.55f), kRim, 3);
             textures.barFill = Draw::Panel(240, 28, 14, kPink, kRim, 3);
