@@ -1,9 +1,10 @@
 #pragma once
 // What audio sources ask of a sound backend: start a clip on a voice, set its gain, stop it, ask
-// whether it still plays. SDL_mixer plays through the sound card; the null device plays nothing and
-// counts a non-looping voice as playing for the clip's length of engine time (unscaled, so it runs on
-// while the time scale is 0 and stands still while the engine is frozen). Main thread only; owned by
-// Audio.
+// whether it still plays. The mixer device plays through SDL's audio device, adding the voices up itself
+// on SDL's audio thread (see VoiceMixer and AudioDevice.cpp for which thread owns what); the null device
+// plays nothing and counts a non-looping voice as playing for the clip's length of engine time (unscaled,
+// so it runs on while the time scale is 0 and stands still while the engine is frozen). Called on the main
+// thread only; owned by Audio.
 #include <cstdint>
 #include <memory>
 
@@ -41,7 +42,7 @@ private:
 };
 
 std::unique_ptr<AudioDevice> MakeNullAudioDevice();
-// Null when the sound card cannot be opened (logged).
+// Null when SDL's audio device cannot be opened (logged).
 std::unique_ptr<AudioDevice> MakeMixerAudioDevice();
 
 }  // namespace engine
