@@ -58,6 +58,8 @@ float AssetJob::Advance() {
 }
 
 void AssetJob::Complete() {
+    Begin();
+    Work();  // the caller would only wait: it takes steps too, from the first at once
     Wait();
     Upload();
 }

@@ -3,7 +3,8 @@
 // `steps` that run on worker threads (pixel and sample work, each on data of its own, touching none of the
 // engine's objects) and an `upload` that runs on the main thread once every step has run and hands the
 // results to the engine (Resources, clips). As the scene's preload its progress is the share of steps
-// done, and 1 only once the upload is made.
+// done, and 1 only once the upload is made. A synchronous completion (Complete) runs steps on the main
+// thread too, beside the workers, instead of waiting idle for them to be scheduled.
 //
 // Headless runs (tests, benchmarks, captures) have no clock of their own: a frame is 1/60 s however long it
 // takes, so the workers would end after a different number of frames on every machine. There the first poll
