@@ -84,8 +84,12 @@ public:
         const VoiceMixer::Pcm* pcm = PcmFor(clip);
         if (!pcm) return 0;
         const int voice = last_ + 1;
-        Locked lock(id_);
-        if (!mixer_.Start(voice, *pcm, loop, gain)) {
+        bool started = false;
+        {
+            Locked lock(id_);
+            started = mixer_.Start(voice, *pcm, loop, gain);
+        }
+        if (!started) {
             Log::Warning(std::string("no free sound voice for ") + clip.name());
             return 0;
         }
