@@ -41,12 +41,9 @@ private:
     int last_ = 0;
 };
 
-// Plays through SDL's own audio device and mixes the voices itself (VoiceMixer) in the device's callback.
-// Threads: every method runs on the main thread; SDL's audio thread runs Fill, which reads and moves on the
-// voices. SDL holds the device's lock around each callback, and the main thread takes the same lock
-// (Locked) for every look at or change of the voices. The clips' converted samples (owned_) are made and
-// freed on the main thread only, a clip's voices being stopped under the lock before its samples go, so the
-// callback never reads freed samples. Made after SDL's audio subsystem is started, which it stops.
+// Plays through SDL's own audio device and mixes the voices itself (VoiceMixer) in the device's callback,
+// Fill, on SDL's audio thread; the header says which thread owns what. Made after SDL's audio subsystem is
+// started, which it stops.
 class MixerAudioDevice final : public AudioDevice {
 public:
     // 16-bit stereo at 44.1 kHz, whatever the card wants: SDL converts to that.
