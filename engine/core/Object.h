@@ -11,11 +11,31 @@
 
 namespace engine {
 
-// Flags for tools that list and save objects; the engine only keeps them.
+// Flags for tools that list, edit and save objects, which the engine keeps for them. It acts on one itself:
+// a root object marked DontUnloadUnusedAsset is not unloaded with what a single-mode scene load leaves
+// behind, but moves to the persistent scene (see SceneManager::LoadScene).
 enum class HideFlags : uint32_t {
     None = 0,
     HideInHierarchy = 1,  // left out of hierarchy listings
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,         // DontSaveInEditor | DontSaveInBuild | DontUnloadUnusedAsset
+    HideAndDontSave = 61,  // HideInHierarchy | DontSave | NotEditable
 };
+constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+    return static_cast<HideFlags>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+static_assert(HideFlags::DontSave ==
+              (HideFlags::DontSaveInEditor | HideFlags::DontSaveInBuild | HideFlags::DontUnloadUnusedAsset));
+static_assert(HideFlags::HideAndDontSave ==
+              (HideFlags::HideInHierarchy | HideFlags::DontSave | HideFlags::NotEditable));
+// True when `flags` holds every flag of `wanted`.
+constexpr bool HasHideFlags(HideFlags flags, HideFlags wanted) {
+    return (static_cast<uint32_t>(flags) & static_cast<uint32_t>(wanted)) == static_cast<uint32_t>(wanted);
+}
 
 class Object {
 public:

@@ -29,6 +29,16 @@ State& S() {
     static State s;
     return s;
 }
+
+// A single-mode load unloads every loaded scene, and with it all that the new scene will not use; roots
+// marked not to be unloaded with unused assets go to the persistent scene first. Children go with their root.
+void KeepRootsExemptFromUnloading() {
+    for (auto& scene : S().scenes)
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (HasHideFlags(root->hideFlags(), HideFlags::DontUnloadUnusedAsset))
+                SceneManager::DontDestroyOnLoad(root);
+}
+
 }  // namespace
 
 Scene* CurrentRootScene() {
@@ -112,6 +122,7 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     }
     auto& s = S();
     if (mode == LoadSceneMode::Single) {
+        KeepRootsExemptFromUnloading();
         while (!s.scenes.empty()) UnloadNow(s.scenes.back().get());
     }
     Scene* scene = Build(name);

@@ -68,7 +68,8 @@ public:
     // Cleared with the builders by Engine::Shutdown, which thereby ends the preload.
     static void SetPreload(const std::string& name, std::shared_ptr<ScenePreload> preload);
 
-    // Builds at once. Single mode first unloads every other scene (not the persistent one).
+    // Builds at once. Single mode first unloads every other scene (not the persistent one); their roots
+    // marked HideFlags::DontUnloadUnusedAsset move to the persistent scene instead.
     static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Null when no such scene is registered (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

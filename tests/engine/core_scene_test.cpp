@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "core/Application.h"
 #include "core/GameObject.h"
@@ -85,6 +86,55 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_FALSE(IsAlive(board));
     EXPECT_TRUE(IsAlive(k));
     EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+// What a single-mode load leaves behind is unloaded, but for roots marked not to be unloaded with unused
+// assets: they move to the persistent scene. A marked child goes with its unmarked root.
+TEST_F(SceneTest, RootsMarkedNotToBeUnloadedOutliveASingleLoad) {
+    struct Case {
+        const char* what;
+        HideFlags flags;
+        bool asChild;
+        bool survives;
+    };
+    const std::vector<Case> cases = {
+        {"unmarked", HideFlags::None, false, false},
+        {"hidden and not editable", HideFlags::HideInHierarchy | HideFlags::NotEditable, false, false},
+        {"not saved in the editor nor the build", HideFlags::DontSaveInEditor | HideFlags::DontSaveInBuild,
+         false, false},
+        {"not unloaded with unused assets", HideFlags::DontUnloadUnusedAsset, false, true},
+        {"not saved", HideFlags::DontSave, false, true},
+        {"hidden and not saved", HideFlags::HideAndDontSave, false, true},
+        {"marked child of an unmarked root", HideFlags::HideAndDontSave, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::LoadScene("Game");
+        auto* root = GameObject::Create("root");
+        GameObject* marked = c.asChild ? GameObject::Create("child", &root->transform()) : root;
+        marked->SetHideFlags(c.flags);
+        Handle<GameObject> kept(marked);
+        ASSERT_TRUE(SceneManager::LoadSceneAsync("Panel"));
+        Frames(1);
+        ASSERT_NE(SceneManager::GetSceneByName("Panel"), nullptr);
+        EXPECT_EQ(SceneManager::GetSceneByName("Game"), nullptr);
+        ASSERT_EQ(IsAlive(kept), c.survives);
+        if (c.survives) {
+            EXPECT_EQ(kept->scene(), SceneManager::persistentScene());
+            Object::DestroyImmediate(kept.Get());
+        }
+    }
+}
+
+// An explicit unload is not a sweep of what is unused: the scene's marked roots go with it.
+TEST_F(SceneTest, UnloadingASceneTakesItsMarkedRootsToo) {
+    SceneManager::LoadScene("Game");
+    SceneManager::LoadScene("Panel", LoadSceneMode::Additive);
+    Handle<GameObject> panelRoot(SceneManager::GetSceneByName("Panel")->GetRootGameObjects()[0]);
+    panelRoot->SetHideFlags(HideFlags::HideAndDontSave);
+    ASSERT_TRUE(SceneManager::UnloadSceneAsync("Panel"));
+    Frames(1);
+    EXPECT_FALSE(IsAlive(panelRoot));
 }
 
 TEST_F(SceneTest, AwaitingALoadFromATask) {

@@ -1,11 +1,12 @@
 // A played session as analytics and remote configuration see it: the desktop service's file holds one JSON
-// object per event, two rounds leave the first round's finish, sent when the second one starts, with the
-// round's own figures, and a remote file that shortens the offer's period brings the offer forward.
+// object per event, each round's finish goes out when it ends, with the round's own figures, also when the
+// window is closed at game over, and a remote file that shortens the offer's period brings the offer forward.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Application.h"
@@ -42,7 +43,7 @@ TEST_F(GamePlayTest, TwoRoundsLeaveTheFirstRoundsFinishInTheAnalyticsFile) {
     const int scored = data->Score();
     ASSERT_GT(scored, 0);
     FinishRound();
-    ASSERT_EQ(RoundEvents(file).size(), 1u) << "the finish goes out when the next round starts, not now";
+    ASSERT_EQ(RoundEvents(file).size(), 2u) << "the finish goes out when the round ends";
 
     Game::EventManager::TriggerEvent(Game::EventName::Replay);
     Seconds(1.0f);
@@ -50,7 +51,7 @@ TEST_F(GamePlayTest, TwoRoundsLeaveTheFirstRoundsFinishInTheAnalyticsFile) {
     Seconds(0.5f);
 
     const std::vector<nlohmann::json> events = RoundEvents(file);
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0]["event"], "round_start");
     EXPECT_EQ(events[0]["params"]["round"], firstRound);
     EXPECT_EQ(events[1]["event"], "round_finish");
@@ -62,6 +63,38 @@ TEST_F(GamePlayTest, TwoRoundsLeaveTheFirstRoundsFinishInTheAnalyticsFile) {
     EXPECT_GE(finish["max_item"].get<int>(), 1);
     EXPECT_EQ(events[2]["event"], "round_start");
     EXPECT_EQ(events[2]["params"]["round"], firstRound + 1);
+    EXPECT_EQ(events[3]["event"], "round_finish");
+    EXPECT_EQ(events[3]["params"]["round"], firstRound + 1);
+    EXPECT_EQ(events[3]["params"]["score"], 0) << "the replay started the second round from nothing";
+}
+
+// The window closed on the game-over panel: the round's finish went out when it ended, and the next session's
+// round is a new one, with the next number, whose finish goes out when it ends.
+TEST_F(GamePlayTest, ARoundClosedAtGameOverIsFinishedAndTheNextSessionPlaysTheNextRound) {
+    const std::filesystem::path file = dataDir / "analytics.jsonl";
+    const int firstRound = vars.round->Value();
+    data->UpdateScore(120);
+    FinishRound();
+    engine::Application::Quit();  // closed while game over shows
+    Frames(1);
+    RestartApplication();
+    data->UpdateScore(30);
+    FinishRound();
+    engine::Application::Quit();
+    Frames(1);
+
+    const std::vector<nlohmann::json> events = RoundEvents(file);
+    ASSERT_EQ(events.size(), 4u);
+    const std::vector<std::pair<const char*, int>> expected = {{"round_start", firstRound},
+                                                               {"round_finish", firstRound},
+                                                               {"round_start", firstRound + 1},
+                                                               {"round_finish", firstRound + 1}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i]["event"], expected[i].first) << i;
+        EXPECT_EQ(events[i]["params"]["round"], expected[i].second) << i;
+    }
+    EXPECT_EQ(events[1]["params"]["score"], 120);
+    EXPECT_EQ(events[3]["params"]["score"], 30);
 }
 
 }  // namespace

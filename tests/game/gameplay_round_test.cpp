@@ -173,7 +173,7 @@ TEST_F(GamePlayTest, TheRoundCounterStopsAtTheIntLimit) {
     EXPECT_EQ(vars.currentRound->Value(), std::numeric_limits<int>::max());
 }
 
-TEST_F(GamePlayTest, RoundStatisticsGoOutAtReplay) {
+TEST_F(GamePlayTest, RoundStatisticsGoOutOnceWhenTheRoundEnds) {
     int starts = 0, finishes = 0;
     struct Listener : Kelbo::IGameEventListener<> {
         int* count;
@@ -193,18 +193,26 @@ TEST_F(GamePlayTest, RoundStatisticsGoOutAtReplay) {
     Frames(3);
     const int duration = vars.duration->Value();
     EXPECT_GE(duration, 4);
-    EXPECT_EQ(finishes, 0);  // not at the end of the round
-
-    Game::EventManager::TriggerEvent(Game::EventName::Replay);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(vars.score->Value(), scored);
-    EXPECT_EQ(vars.duration->Value(), duration);
     EXPECT_EQ(vars.power->Value(), "");
+
+    Game::EventManager::TriggerEvent(Game::EventName::Replay);
+    EXPECT_EQ(finishes, 1) << "the replay of an ended round sends no second finish";
     Seconds(0.7f);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(vars.round->Value(), round + 1);
     EXPECT_EQ(vars.currentRound->Value(), round);
     EXPECT_EQ(vars.duration->Value(), 0);
+
+    // A replay of a round that has not ended (the settings' retry) closes it then.
+    data->UpdateScore(25);
+    Game::EventManager::TriggerEvent(Game::EventName::Replay);
+    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(vars.score->Value(), 25);
+    Seconds(0.7f);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(vars.round->Value(), round + 2);
     vars.roundStart->RemoveListener(&onStart);
     vars.roundFinish->RemoveListener(&onFinish);
 }

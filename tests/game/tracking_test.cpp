@@ -1,5 +1,5 @@
 // The game's analytics senders: ad results to events and their parameters, the round events from the shared
-// variables, and nothing sent before the gate opens.
+// variables, and nothing sent before the gate opens; the revenue hook beside them sends nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "core/Scene.h"
 #include "firebase/Control.h"
 #include "game/tracking/TrackingAd.h"
+#include "game/tracking/TrackingRevenue.h"
 #include "game/tracking/UserTracking.h"
 #include "kelbo/firebase/FirebaseTrackingManager.h"
 #include "support/Fixture.h"
@@ -143,6 +144,17 @@ TEST_F(TrackingTest, EventsBeforeTheGateAreDroppedNotQueued) {
     EXPECT_TRUE(Control::loggedEvents().empty());
     rounds->LogRoundStart();
     EXPECT_EQ(Control::loggedEvents().size(), 1u);
+}
+
+TEST_F(TrackingTest, TheRevenueHookSendsNothingWhereTheAdSenderSendsThePaidResult) {
+    auto* revenue = gate->gameObject().AddComponent<Game::TrackingRevenue>();
+    gate->Init();
+    const Kelbo::AdResult paid = Result(AdResultType::Success, "inter", "", "", "", "Net A", 0.5f);
+    revenue->LogAdPaid(paid);
+    EXPECT_TRUE(Control::loggedEvents().empty());
+    ads->LogAdPaid(paid);  // the open gate does send, from the sender
+    ASSERT_EQ(Control::loggedEvents().size(), 1u);
+    EXPECT_EQ(Control::loggedEvents()[0].name, "ad_paid");
 }
 
 }  // namespace

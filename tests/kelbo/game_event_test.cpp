@@ -90,4 +90,48 @@ TEST(GameEventTest, RaiseSurvivesCallbacksThatChangeTheLists) {
     }
 }
 
+// Code that holds only the interface reaches the asset's own lists, in the asset's order.
+TEST(GameEventTest, HoldersOfTheInterfacesReachTheEventsLists) {
+    std::vector<std::string> calls;
+    Recorder plain(calls, "p"), typed(calls, "t");
+    IntGameEvent asset;
+    IGameEvent<int>& held = asset;
+    held.AddListener(static_cast<IGameEventListener<>*>(&plain));
+    held.AddListener(static_cast<IGameEventListener<int>*>(&typed));
+    held.AddListener(WUXLib::Callback<const int&>([&](int v) { calls.push_back("ta" + std::to_string(v)); }));
+    held.AddListener(WUXLib::Callback<>([&] { calls.push_back("pa"); }));
+    held.Raise(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t5", "p", "ta5", "pa"}));
+
+    calls.clear();
+    IGameEvent<>& untyped = held;
+    untyped.Raise();  // without a value: the parameterless lists only
+    EXPECT_EQ(calls, (std::vector<std::string>{"p", "pa"}));
+
+    calls.clear();
+    untyped.RemoveAll();
+    held.RemoveListener(static_cast<IGameEventListener<int>*>(&typed));
+    held.Raise(6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ta6"}));
+    EXPECT_EQ(asset.listenerCount(), 1u);
+}
+
+// A variable held as a parameterless event: assigning raises it, and emptying it through the interface
+// also drops the run-time listeners of its change event.
+TEST(GameEventTest, AVariableHeldAsAnEventIsRaisedByAssignmentAndEmptiedWhole) {
+    IntVariable variable;
+    IGameEvent<>& held = variable;
+    int raised = 0, changed = 0;
+    held.AddListener(WUXLib::Callback<>([&] { ++raised; }));
+    variable.AddListener(WUXLib::Callback<const int&>([&](int) { ++changed; }));
+    variable.Value(3);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(changed, 1);
+
+    held.RemoveAll();
+    variable.Value(4);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(changed, 1);
+}
+
 }  // namespace

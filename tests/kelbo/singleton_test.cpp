@@ -51,6 +51,15 @@ TEST_F(SingletonTest, InstanceCreatesOneNamedObjectOnce) {
     EXPECT_EQ(probe::Newest::Instance()->gameObject().name(), "Newest Auto-Generated");
 }
 
+// The regulator's own object is hidden and kept out of saving and unloading (the engine's value 61); the
+// other two leave their objects' flags alone.
+TEST_F(SingletonTest, OnlyTheRegulatorMarksTheObjectItCreates) {
+    SceneManager::CreateScene("Game");
+    EXPECT_EQ(static_cast<uint32_t>(probe::Newest::Instance()->gameObject().hideFlags()), 61u);
+    EXPECT_EQ(probe::Keeper::Instance()->gameObject().hideFlags(), HideFlags::None);
+    EXPECT_EQ(probe::Local::Instance()->gameObject().hideFlags(), HideFlags::None);
+}
+
 TEST_F(SingletonTest, InstanceFindsAnObjectAlreadyInTheScene) {
     SceneManager::CreateScene("Game");
     auto* go = GameObject::Create("placed");

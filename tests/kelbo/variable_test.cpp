@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/GameObject.h"
@@ -79,6 +83,34 @@ TEST_F(VariableTest, AssignmentRulesTable) {
                           engine::LogLevel::Warning),
             c.warned);
     }
+}
+
+// NaN over NaN is the same value, for both floating kinds: no change event and no save, but a raise as on
+// every assignment; leaving NaN is a change.
+template <class TVariable>
+class FloatingVariableTest : public VariableTest {};
+using FloatingVariables = ::testing::Types<FloatVariable, DoubleVariable>;
+TYPED_TEST_SUITE(FloatingVariableTest, FloatingVariables);
+
+TYPED_TEST(FloatingVariableTest, NaNAssignedOverNaNIsNoChange) {
+    using T = std::decay_t<decltype(std::declval<TypeParam&>().Value())>;
+    const T nan = std::numeric_limits<T>::quiet_NaN();
+    auto* v = this->template Make<TypeParam>("vars/ratio");
+    v->SetAuthoredValue(nan);
+    v->SetSaveLoad(true, "ratio", T{1});
+    int changes = 0, raised = 0;
+    v->AddListener(WUXLib::Callback<const T&>([&](const T&) { ++changes; }));
+    v->AddListener(WUXLib::Callback<>([&] { ++raised; }));
+
+    v->Value(nan);
+    EXPECT_TRUE(std::isnan(v->Value()));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(SaveStore::Default().HasKey("ratio"));
+    EXPECT_EQ(raised, 1);
+
+    v->Value(T{2});
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(SaveStore::Default().HasKey("ratio"));
 }
 
 TEST_F(VariableTest, ChangeEventSeesTheOldValueAndListenersTheNew) {

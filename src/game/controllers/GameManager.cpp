@@ -254,6 +254,7 @@ void GameManager::OnChangeFinishGame() {
     EventManager::TriggerEvent(EventName::CheckFinishGame);
     EventManager::TriggerEvent(EventName::DeActiveItem);
     StopInterLoop();
+    OnChangeRoundFinish();
     // Gated by the vibration setting like every other vibration.
     VibrationController::OnVibration(200, 4, false);
     if (dataController) dataController->SaveScoreData();
@@ -297,6 +298,7 @@ engine::Routine GameManager::RePlayGame() {
 }
 
 void GameManager::OnChangeRoundStart() {
+    roundOpen_ = true;
     OnChangeDuration();
     if (currentRoundRef.Value() == roundRef.Value()) {
         roundRef.Value(SaturatingAdd(roundRef.Value(), 1));
@@ -316,9 +318,14 @@ engine::Routine GameManager::ChangeDuration() {
     }
 }
 
+// A round's finish goes out once: when the round ends, or at a replay of a round that has not ended. Closing
+// it makes the next start a new round, in this run or, when the window is closed at game over, the next.
 void GameManager::OnChangeRoundFinish() {
+    if (!roundOpen_) return;
+    roundOpen_ = false;
     OnChangeScoreEvent();
     OnChangeUpdateEventCountToolPerRound();
+    currentRoundRef.Value(roundRef.Value());
 }
 
 // The round's score as shown: the saved running score is already 0 once the round has been recorded.

@@ -118,6 +118,7 @@ private:
     engine::Vector3 itemSpawnPos_{0, kSpawnHeight, 0};
     engine::RoutineHandle dropRoutine_;
     engine::RoutineHandle durationRoutine_;
+    bool roundOpen_ = false;  // from a round's start until its finish has gone out
 };
 
 }  // namespace Game

@@ -9,10 +9,13 @@ namespace Game {
 void AppOpenLoading::OnLocalDataLoaded() {
     const int sessions = refSessionCount.Value() + 1;
     refSessionCount.Value(sessions);
-    if (refAdDisabled.Value() || sessions < 2)
+    if (refAdDisabled.Value() || sessions < 2) {
         Open();
-    else
-        waiting = true;
+        return;
+    }
+    waiting = true;
+    // An ad loaded before the wait began reports no load any more.
+    if (Kelbo::TAdAppOpen* appOpen = AppOpen(); appOpen && appOpen->IsReady()) ShowAppOpen(*appOpen);
 }
 
 void AppOpenLoading::Update() {
@@ -27,10 +30,17 @@ void AppOpenLoading::Update() {
 
 void AppOpenLoading::OnAppOpenLoaded(const Kelbo::AdResult& result) {
     if (!waiting || result.type != Kelbo::AdResultType::Success || result.adFormat != "app_open") return;
+    if (Kelbo::TAdAppOpen* appOpen = AppOpen()) ShowAppOpen(*appOpen);
+}
+
+Kelbo::TAdAppOpen* AppOpenLoading::AppOpen() {
     auto* ads = Kelbo::KelboAdManager::TryGetInstance();
-    if (!ads || !ads->appOpen) return;
+    return ads ? ads->appOpen.Get() : nullptr;
+}
+
+void AppOpenLoading::ShowAppOpen(Kelbo::TAdAppOpen& appOpen) {
     waiting = false;  // stops the clock and the bar while the ad is up
-    ads->appOpen->Show(placement, Kelbo::AdCallback(this, &AppOpenLoading::OnAppOpenAdShowed));
+    appOpen.Show(placement, Kelbo::AdCallback(this, &AppOpenLoading::OnAppOpenAdShowed));
 }
 
 void AppOpenLoading::OnAppOpenAdShowed(const Kelbo::AdResult& result) {

@@ -1,13 +1,15 @@
 #pragma once
 // The gate that counts sessions and, from the second session on, waits up to `waitTotalDuration` seconds
 // for the app-open ad to load, shows it, and opens when it has gone. In the first session, or with ads
-// disabled, it opens as soon as the saved data is loaded. A load report acts only while the gate is waiting
-// for an app-open ad, so nothing is shown before the session is counted or after the wait has run out.
+// disabled, it opens as soon as the saved data is loaded. An app-open ad already loaded when the wait begins
+// is shown at once; a load report acts only while the gate is waiting for an app-open ad, so nothing is
+// shown before the session is counted or after the wait has run out.
 #include <string>
 
 #include "core/Component.h"
 #include "core/Object.h"
 #include "kelbo/ads/AdResult.h"
+#include "kelbo/ads/TAdAppOpen.h"
 #include "kelbo/tessary/ResponseEvent.h"
 #include "kelbo/tessary/Tessary.h"
 #include "kelbo/ui/Progress.h"
@@ -39,6 +41,8 @@ protected:
     void Update() override;
 
 private:
+    static Kelbo::TAdAppOpen* AppOpen();
+    void ShowAppOpen(Kelbo::TAdAppOpen& appOpen);
     void Open();
     void SetBar(float value);
 };

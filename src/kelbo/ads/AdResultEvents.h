@@ -24,7 +24,8 @@ struct KindTraits<AdResult> {
 using AdResultEvent = ResponseEvent<const AdResult&>;
 using AdResultResponseEvent = ResponseEvent<const AdResult&>;
 using AdResultGameEvent = GameEventBase<AdResult>;
-using AdResultGameEventListener = BaseGameEventListener<AdResult, AdResultGameEvent, AdResultResponseEvent>;
+using AdResultGameEventListener =
+    BaseGameEventListener<AdResult, IGameEvent<AdResult>, AdResultResponseEvent>;
 using AdResultVariable = BaseVariable<AdResult, AdResultEvent>;
 using AdResultReference = BaseReference<AdResult, AdResultVariable>;
 

@@ -16,15 +16,18 @@ namespace Kelbo {
 
 namespace detail {
 // Instance lookup shared by the three bases: the stored instance, else any active one in the loaded scenes,
-// else a new object "<T> Auto-Generated" holding a fresh T (whose creation step runs inside AddComponent).
+// else a new object "<T> Auto-Generated" with `createdFlags` holding a fresh T (whose creation step runs
+// inside AddComponent).
 template <class T>
-T* FindOrCreateInstance(engine::Handle<T>& instance) {
+T* FindOrCreateInstance(engine::Handle<T>& instance,
+                        engine::HideFlags createdFlags = engine::HideFlags::None) {
     if (T* alive = instance.Get()) return alive;
     if (T* found = FindObjectOfType<T>()) {
         instance = found;
         return found;
     }
     auto* go = engine::GameObject::Create(ShortTypeName(typeid(T).name()) + " Auto-Generated");
+    go->SetHideFlags(createdFlags);
     T* created = go->AddComponent<T>();
     instance = created;
     return created;

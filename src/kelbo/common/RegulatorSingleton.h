@@ -18,8 +18,11 @@ public:
     float InitializationTime() const { return initializationTime_; }
 
     static bool HasInstance() { return instance.Get() != nullptr; }
-    // Never null: finds or creates the instance.
-    static T* Instance() { return detail::FindOrCreateInstance<T>(instance); }
+    // Never null: finds or creates the instance. A created one is hidden and kept out of saving and
+    // unloading.
+    static T* Instance() {
+        return detail::FindOrCreateInstance<T>(instance, engine::HideFlags::HideAndDontSave);
+    }
 
 protected:
     void Awake() override { InitializeSingleton(); }

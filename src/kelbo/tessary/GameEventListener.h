@@ -12,7 +12,7 @@ namespace Kelbo {
 template <class...>
 class BaseGameEventListener;
 
-// Parameterless: TEvent is a GameEventBase<> (a game event or any variable).
+// Parameterless: TEvent is an IGameEvent<> (a game event or any variable).
 template <class TEvent, class TResponse>
 class BaseGameEventListener<TEvent, TResponse> : public engine::Component, public IGameEventListener<> {
 public:
@@ -39,7 +39,7 @@ protected:
     TEvent* _previouslyRegisteredEvent = nullptr;
 };
 
-// Typed: TEvent is a GameEventBase<T>.
+// Typed: TEvent is an IGameEvent<T>.
 template <class T, class TEvent, class TResponse>
 class BaseGameEventListener<T, TEvent, TResponse> : public engine::Component, public IGameEventListener<T> {
 public:
@@ -66,9 +66,9 @@ protected:
     TEvent* _previouslyRegisteredEvent = nullptr;
 };
 
-using GameEventListener = BaseGameEventListener<GameEventBase<>, ResponseEvent<>>;
+using GameEventListener = BaseGameEventListener<IGameEvent<>, ResponseEvent<>>;
 
 template <class T>
-using TypedGameEventListener = BaseGameEventListener<T, GameEventBase<T>, ResponseEvent<const T&>>;
+using TypedGameEventListener = BaseGameEventListener<T, IGameEvent<T>, ResponseEvent<const T&>>;
 
 }  // namespace Kelbo

@@ -3,9 +3,11 @@
 // whether it clamps, and how it is kept in the keyed save store. A subsystem adding a kind specialises
 // KindTraits for it (the primary template serves any kind with ==: not clampable, not storable).
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "audio/AudioClip.h"
@@ -42,10 +44,16 @@ struct KindTraits {
     static constexpr bool storable = false;
 };
 
-// Numbers: clampable, stored as the store's int, long long, float or double.
+// Numbers: clampable, stored as the store's int, long long, float or double. Equality is value equality,
+// under which NaN equals NaN: assigning NaN over NaN changes nothing.
 template <class T, class TStored>
 struct NumberKind {
-    static bool Equal(const T& a, const T& b) { return a == b; }
+    static bool Equal(const T& a, const T& b) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(a)) return std::isnan(b);
+        }
+        return a == b;
+    }
     static std::string Text(const T& v) {
         if constexpr (std::is_floating_point_v<T>) {
             return kinds::Number(v);
