@@ -5,6 +5,7 @@
 #include "common/Strips.h"
 #include "core/Log.h"
 #include "core/MainThreadQueue.h"
+#include "core/StaticServices.h"
 
 namespace sdk::admob::detail {
 
@@ -44,7 +45,11 @@ bool Known(AdPosition position) {
 
 Network::Network() : thread_("sdk::admob network thread") {
     Pump::Get().AddThread(&thread_);
-    Pump::Get().AddResetHook([this] { Reset(); });
+    // Its own thread stops first, so that no callback runs while the state is cleared.
+    engine::StaticServices::Register("sdk::admob::Network", [this] {
+        thread_.Stop();
+        Reset();
+    });
 }
 
 Network& Network::Get() {

@@ -8,6 +8,7 @@
 #include "common/Pump.h"
 #include "core/Application.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "firebase/RemoteValues.h"
 
 namespace sdk::firebase::detail {
@@ -51,7 +52,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
 }  // namespace
 
 Service::Service() {
-    Pump::Get().AddResetHook([this] { Reset(); });
+    engine::StaticServices::Register("sdk::firebase::Service", [this] { Reset(); });
 }
 
 Service& Service::Get() {

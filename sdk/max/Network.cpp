@@ -4,6 +4,7 @@
 #include "common/Pump.h"
 #include "common/Screen.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "max/Callbacks.h"
 
 namespace sdk::max::detail {
@@ -40,7 +41,11 @@ bool Known(AdViewPosition position) {
 
 Network::Network() : thread_("sdk::max network thread") {
     Pump::Get().AddThread(&thread_);
-    Pump::Get().AddResetHook([this] { Reset(); });
+    // Its own thread stops first, so that no callback runs while the state is cleared.
+    engine::StaticServices::Register("sdk::max::Network", [this] {
+        thread_.Stop();
+        Reset();
+    });
 }
 
 Network& Network::Get() {

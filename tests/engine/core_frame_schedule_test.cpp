@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Pump.h"
 #include "core/Application.h"
 #include "core/Engine.h"
 #include "core/FrameSchedule.h"
@@ -17,6 +16,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/Routine.h"
 #include "core/Scene.h"
+#include "core/Time.h"
 #include "core/Wait.h"
 #include "input/Input.h"
 #include "input/InputSimulator.h"
@@ -89,6 +89,13 @@ engine::Routine EveryEndOfFrame() {
     }
 }
 
+// Stands in the SDK pump's slot (its own tests are beside the stand-ins).
+class PumpSlot : public engine::Subsystem {
+public:
+    PumpSlot() : engine::Subsystem(FrameStep::SdkPump) {}
+    void PollEvents() override { Record("SdkPump"); }
+};
+
 enum class Module { Platform, Ui, Tween, Pump, Physics };
 
 class FrameScheduleTest : public testing_support::EngineTest,
@@ -127,7 +134,7 @@ protected:
                 });
                 break;
             case Module::Pump:
-                sdk::Pump::Install();
+                engine::Engine::AddSubsystem(&pumpSlot);
                 break;
             case Module::Physics: {
                 engine::Physics2D::Install();
@@ -144,6 +151,8 @@ protected:
             }
         }
     }
+
+    PumpSlot pumpSlot;  // Engine::Shutdown takes it out of its slot
 };
 
 TEST_P(FrameScheduleTest, EveryPhaseRunsInTheTablesOrderWhateverModuleWasUsedFirst) {
@@ -163,7 +172,6 @@ TEST_P(FrameScheduleTest, EveryPhaseRunsInTheTablesOrderWhateverModuleWasUsedFir
     p->victim->AddComponent<Victim>();
     p->StartCoroutine(EveryFrame());
     p->StartCoroutine(EveryEndOfFrame());
-    sdk::Pump::Get().After(0, [] { Record("SdkPump"); });
     engine::MainThreadQueue::Post([] { Record("MainThreadQueue"); });
     sim.Release(centre);
 
@@ -197,6 +205,32 @@ INSTANTIATE_TEST_SUITE_P(FirstUse, FrameScheduleTest,
                              return info.index == 0 ? std::string("PlatformFirst")
                                                     : std::string("PlatformLast");
                          });
+
+// The clocks advance first: a click handler, in the frame's events, reads the time of its own frame.
+class FrameClockTest : public testing_support::EngineTest {};
+
+TEST_F(FrameClockTest, AClickHandlerReadsTheTimeOfItsOwnFrame) {
+    engine::SceneManager::CreateScene("Clock");
+    ASSERT_TRUE(engine::Platform::Install({}));  // the input
+    auto* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto* b = GameObject::Create<engine::RectTransform>("Button", &canvas->transform());
+    dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
+    b->AddComponent<engine::Image>();
+    float clickedAt = -1;
+    b->AddComponent<engine::Button>()->onClick.AddListener(
+        [&clickedAt] { clickedAt = engine::Time::time(); });
+    engine::InputSimulator sim;
+    const Vector2 centre{360, 640};
+    sim.Press(centre);
+    Frames(3);
+    sim.Release(centre);
+    Frames(1);
+    ASSERT_GE(clickedAt, 0) << "the button was not clicked";
+    EXPECT_FLOAT_EQ(clickedAt, engine::Time::time());
+    EXPECT_FLOAT_EQ(clickedAt, 4.0f / 60.0f);
+}
 
 // Engine.h's list between its markers is what the table describes.
 TEST(FrameScheduleText, EngineHeaderListsTheTable) {
