@@ -5,7 +5,6 @@
 #include "common/Strips.h"
 #include "core/Log.h"
 #include "core/MainThreadQueue.h"
-#include "core/StaticServices.h"
 
 namespace sdk::admob::detail {
 
@@ -43,25 +42,7 @@ bool Known(AdPosition position) {
 }
 }  // namespace
 
-Network::Network() : thread_("sdk::admob network thread") {
-    Pump::Get().AddThread(&thread_);
-    // Its own thread stops first, so that no callback runs while the state is cleared.
-    engine::StaticServices::Register("sdk::admob::Network", [this] {
-        thread_.Stop();
-        Reset();
-    });
-}
-
-Network& Network::Get() {
-    static Network network;
-    Pump::Install();
-    return network;
-}
-
-void Network::Record(Call call) {
-    std::lock_guard lock(mutex_);
-    Keep(calls_, std::move(call));
-}
+Network::Network() : AdNetwork("sdk::admob network") {}
 
 void Network::Deliver(float delay, std::function<void()> callback) {
     pending_.After(delay, [this, callback = std::move(callback)] { thread_.Post(callback); });
@@ -80,11 +61,6 @@ void Network::Deliver(const std::shared_ptr<FullScreenAd>& ad, std::vector<AdEve
 
 void Network::Deliver(const std::shared_ptr<BannerView>& view, std::vector<AdEvent> events, float delay) {
     for (auto& event : events) Deliver(delay, [view, event] { view->Notify(event); });
-}
-
-std::optional<LoadOutcome> Network::TakeLoad(Format format) {
-    std::lock_guard lock(mutex_);
-    return TakeNext(loads_[format]);
 }
 
 void Network::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
@@ -121,7 +97,7 @@ void Network::Show(const std::shared_ptr<FullScreenAd>& ad,
             ad->onRewardEarned_ = std::move(onRewardEarned);
             onScreen_ = ad;
             lastShown_[ad->format()] = ad;
-            scripted = TakeNext(shows_[ad->format()]);
+            scripted = TakeShowLocked(ad->format());
         }
     }
     if (refusal) {
@@ -188,16 +164,6 @@ void Network::LoadBanner(const std::shared_ptr<BannerView>& view, const AdReques
     Deliver(view, std::move(events), scripted ? 0.0f : Control::kFillDelay);
 }
 
-void Network::QueueLoad(Format format, LoadOutcome outcome) {
-    std::lock_guard lock(mutex_);
-    loads_[format].push_back(std::move(outcome));
-}
-
-void Network::QueueShow(Format format, std::vector<AdEvent> events) {
-    std::lock_guard lock(mutex_);
-    shows_[format].push_back(std::move(events));
-}
-
 bool Network::Send(Format format, std::vector<AdEvent> events) {
     if (format == Format::Banner) {
         std::shared_ptr<BannerView> view;
@@ -237,17 +203,9 @@ void Network::ReleaseInitialization() {
         });
 }
 
-std::vector<Call> Network::calls() const {
-    std::lock_guard lock(mutex_);
-    return {calls_.begin(), calls_.end()};
-}
-
 void Network::Reset() {
     std::lock_guard lock(mutex_);
-    pending_.CancelAll();
-    loads_.clear();
-    shows_.clear();
-    calls_.clear();
+    ClearScripts();
     lastShown_.clear();
     lastBanner_.reset();
     onScreen_.reset();

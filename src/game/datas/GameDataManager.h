@@ -38,12 +38,11 @@ public:
     WUXLib::MulticastCallback<> OnBeforeSave;
 
 private:
-    static void Setup();
+    static GameDataManager* Setup();
     static void OnAppPause(bool paused);
     static void OnAppQuit();
 
-    static inline GameDataManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;  // the registry's generation when `instance` was found
+    static inline engine::KeptAsset<GameDataManager> instance;
     Game::LocalData localData;
     bool loaded = false;
 };
