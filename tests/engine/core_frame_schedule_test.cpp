@@ -96,6 +96,17 @@ public:
     void PollEvents() override { Record("SdkPump"); }
 };
 
+// A button in the middle of a fresh canvas (under the pointer at 360, 640).
+engine::Button* CentredButton() {
+    auto* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto* b = GameObject::Create<engine::RectTransform>("Button", &canvas->transform());
+    dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
+    b->AddComponent<engine::Image>();
+    return b->AddComponent<engine::Button>();
+}
+
 enum class Module { Platform, Ui, Tween, Pump, Physics };
 
 class FrameScheduleTest : public testing_support::EngineTest,
@@ -118,16 +129,9 @@ protected:
                 ASSERT_TRUE(engine::Platform::Install({}));  // input, the software renderer, audio
                 engine::Graphics::AddDrawHook(100, [](engine::Painter&) { Record("Render"); });
                 break;
-            case Module::Ui: {
-                auto* go = GameObject::Create<engine::RectTransform>("Canvas");
-                go->AddComponent<engine::Canvas>();
-                go->AddComponent<engine::CanvasScaler>();
-                auto* b = GameObject::Create<engine::RectTransform>("Button", &go->transform());
-                dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
-                b->AddComponent<engine::Image>();
-                b->AddComponent<engine::Button>()->onClick.AddListener([] { Record("UiEvents"); });
+            case Module::Ui:
+                CentredButton()->onClick.AddListener([] { Record("UiEvents"); });
                 break;
-            }
             case Module::Tween:
                 engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 100.0f).OnUpdate([] {
                     Record("Tweens");
@@ -212,15 +216,8 @@ class FrameClockTest : public testing_support::EngineTest {};
 TEST_F(FrameClockTest, AClickHandlerReadsTheTimeOfItsOwnFrame) {
     engine::SceneManager::CreateScene("Clock");
     ASSERT_TRUE(engine::Platform::Install({}));  // the input
-    auto* canvas = GameObject::Create<engine::RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
-    auto* b = GameObject::Create<engine::RectTransform>("Button", &canvas->transform());
-    dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
-    b->AddComponent<engine::Image>();
     float clickedAt = -1;
-    b->AddComponent<engine::Button>()->onClick.AddListener(
-        [&clickedAt] { clickedAt = engine::Time::time(); });
+    CentredButton()->onClick.AddListener([&clickedAt] { clickedAt = engine::Time::time(); });
     engine::InputSimulator sim;
     const Vector2 centre{360, 640};
     sim.Press(centre);
