@@ -154,14 +154,24 @@ void Network::LoadBanner(const std::shared_ptr<BannerView>& view, const AdReques
         Strips::Get().SetLabel(view->strip_, std::string(Overlay::kTitle) + " (collapsible)");
     auto scripted = TakeLoad(Format::Banner);
     const LoadOutcome outcome = scripted ? *scripted : LoadOutcome::Fill();
-    std::vector<AdEvent> events;
-    if (outcome.kind == LoadOutcome::Kind::Fill) {
-        events.push_back(AdEvent::Loaded());
-        if (!scripted) events.push_back(DesktopPaid());
-    } else {
-        events.push_back(AdEvent::FailedToLoad(outcome.error.code, outcome.error.message));
+    if (outcome.kind != LoadOutcome::Kind::Fill) {
+        Deliver(view, {AdEvent::FailedToLoad(outcome.error.code, outcome.error.message)}, 0);
+        return;
     }
-    Deliver(view, std::move(events), scripted ? 0.0f : Control::kFillDelay);
+    if (scripted) {
+        Deliver(view, {AdEvent::Loaded()}, 0);
+        return;
+    }
+    // The desktop fill pays for its impression, once the ad is on screen: at once when the view is shown,
+    // else at its next Show.
+    Deliver(Control::kFillDelay, [view] {
+        view->Notify(AdEvent::Loaded());
+        if (view->TakeImpression(true)) view->Notify(DesktopPaid());
+    });
+}
+
+void Network::PayShownImpression(const std::shared_ptr<BannerView>& view) {
+    Deliver(0, [view] { view->Notify(DesktopPaid()); });
 }
 
 bool Network::Send(Format format, std::vector<AdEvent> events) {

@@ -28,6 +28,8 @@ public:
 
     std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
     void LoadBanner(const std::shared_ptr<BannerView>& view, const AdRequest& request);
+    // The impression of a desktop fill that waited for the view to be shown.
+    void PayShownImpression(const std::shared_ptr<BannerView>& view);
 
     // Control side (scripts and records: AdNetwork).
     bool Send(Format format, std::vector<AdEvent> events);
