@@ -35,6 +35,8 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     virtual void Animate() {}
     virtual void Render() {}
+    // The module's reset: back to its start, out of the frame. Engine::Shutdown calls it through the reset
+    // that the first AddSubsystem at this step registered with StaticServices.
     virtual void Shutdown() {}
 
 private:
