@@ -39,42 +39,47 @@ State& S() {
 
 bool Engine::initialized() { return S().initialized; }
 
+void Engine::RegisterResets() {
+    // Registered in the order the state is made, so the resets run the other way round: the scenes go
+    // first (their objects, and the routines and tasks they host), then the assets (templates are objects
+    // too), the component bookkeeping, what was posted to the main thread meanwhile (dropped: its scenes
+    // are gone), the object slots, and last the clocks and the frame's own state.
+    StaticServices::Register("engine::Engine", [] {
+        auto& s = S();
+        s.modules.fill(nullptr);
+        s.fixedAccumulator = 0;
+        s.frozen = false;
+        s.quitSent = false;
+        s.initialized = false;
+    });
+    StaticServices::Register("engine::Time", &Time::Reset);
+    StaticServices::Register("engine::ObjectRegistry", &ObjectRegistry::Reset);
+    StaticServices::Register("engine::MainThreadQueue", &MainThreadQueue::Clear);
+    StaticServices::Register("engine::Lifecycle", &Lifecycle::Reset);
+    StaticServices::Register("engine::Resources", &Resources::Clear);
+    StaticServices::Register("engine::Invokes", &ClearInvokes);
+    StaticServices::Register("engine::Tasks", [] { Tasks().Clear(); });
+    StaticServices::Register("engine::Routines", [] { Routines().Clear(); });
+    StaticServices::Register("engine::SceneManager", &SceneManager::Reset);
+}
+
 void Engine::Init(const EngineOptions& options) {
     if (S().initialized) Shutdown();
+    RegisterResets();
     auto& s = S();
     s.initialized = true;
     Application::SetHeadless(options.headless);
-    Application::quitRequested_ = false;
-    Application::paused_ = false;
     if (!options.saveDir.empty()) Application::SetPersistentDataPath(options.saveDir);
     Random::InitState(options.seed != 0 ? options.seed
                                         : static_cast<uint32_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count()));
-    Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = 0;
-    Time::deltaTime_ = Time::unscaledDeltaTime_ = Time::realDeltaTime_ = 0;
-    Time::timeScale_ = 1;
-    Time::frameCount_ = 0;
-    Time::inFixedStep_ = false;
 }
 
 void Engine::Shutdown() {
-    auto& s = S();
-    const auto modules = s.modules;  // a module's Shutdown may remove it
-    for (Subsystem* module : modules)
-        if (module) module->Shutdown();
-    s.modules.fill(nullptr);
-    SceneManager::Reset();
-    Routines().Clear();
-    Tasks().Clear();
-    ClearInvokes();
-    Resources::Clear();
+    // What the last frames posted runs while its scenes still exist; then every piece of process state
+    // returns to its start (see StaticServices.h for the order).
     MainThreadQueue::Drain();
-    Lifecycle::Reset();
-    s.fixedAccumulator = 0;
-    s.frozen = false;
-    s.quitSent = false;
     StaticServices::ResetAll();
-    s.initialized = false;
 }
 
 void Engine::AddSubsystem(Subsystem* subsystem) {
@@ -85,6 +90,14 @@ void Engine::AddSubsystem(Subsystem* subsystem) {
         return;
     }
     slot = subsystem;
+    // One reset per step, whichever module holds it then: the module shuts down and leaves its slot.
+    const FrameStep step = subsystem->frameStep();
+    StaticServices::Register(std::string("engine::FrameStep::") + FrameSchedule::Info(step).name, [step] {
+        Subsystem*& held = S().modules[static_cast<size_t>(step)];
+        Subsystem* module = held;
+        held = nullptr;
+        if (module) module->Shutdown();
+    });
 }
 
 void Engine::RemoveSubsystem(Subsystem* subsystem) {

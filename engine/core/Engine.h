@@ -2,7 +2,7 @@
 // The frame loop. Once per frame, on the main thread, the steps of core/FrameSchedule.h in this order
 // (* a module's slot: its hook runs there whenever the module was installed):
 // frame-schedule-begin
-//  1. events: Platform*, Input*, UiEvents*, SdkPump*, MainThreadQueue, Clocks, SceneOperations, Start
+//  1. events: Clocks, Platform*, Input*, UiEvents*, SdkPump*, MainThreadQueue, SceneOperations, Start
 //  2. fixed step (repeated per 1/60 s of game time, at most 5): FixedUpdate, Physics*
 //  3. update: Update, Routines, Tasks
 //  4. animate: Tweens*, ColliderClicks*, Invokes, AudioGains*
@@ -35,6 +35,8 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     virtual void Animate() {}
     virtual void Render() {}
+    // The module's reset: back to its start, out of the frame. Engine::Shutdown calls it through the reset
+    // that the first AddSubsystem at this step registered with StaticServices.
     virtual void Shutdown() {}
 
 private:
@@ -50,8 +52,9 @@ struct EngineOptions {
 class Engine {
 public:
     static void Init(const EngineOptions& options = {});
-    // Shuts the subsystems down, destroys every scene and object, clears routines, tasks, invocations and
-    // assets, then runs every reset registered with StaticServices: a fresh engine after Init.
+    // Runs what is posted to the main thread, then every reset registered with StaticServices, newest
+    // first: the modules shut down, every scene and object is destroyed, routines, tasks, invocations and
+    // assets are cleared, then the process-wide services reset. A fresh engine after Init.
     static void Shutdown();
     static bool initialized();
 
@@ -76,6 +79,7 @@ public:
     static void SetStepObserver(void (*observer)(FrameStep));
 
 private:
+    static void RegisterResets();
     static void RunStep(FrameStep step, float dt);
     static void RunFixedSteps();
 };

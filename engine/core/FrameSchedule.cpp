@@ -7,12 +7,12 @@ namespace engine {
 namespace {
 
 constexpr std::array kSteps{
+    FrameStepInfo{FrameStep::Clocks, Phase::Events, "Clocks", false, false},
     FrameStepInfo{FrameStep::Platform, Phase::Events, "Platform", true, true},
     FrameStepInfo{FrameStep::Input, Phase::Events, "Input", true, true},
     FrameStepInfo{FrameStep::UiEvents, Phase::Events, "UiEvents", true, false},
     FrameStepInfo{FrameStep::SdkPump, Phase::Events, "SdkPump", true, true},
     FrameStepInfo{FrameStep::MainThreadQueue, Phase::Events, "MainThreadQueue", false, true},
-    FrameStepInfo{FrameStep::Clocks, Phase::Events, "Clocks", false, false},
     FrameStepInfo{FrameStep::SceneOperations, Phase::Events, "SceneOperations", false, false},
     FrameStepInfo{FrameStep::Start, Phase::Events, "Start", false, false},
     FrameStepInfo{FrameStep::FixedUpdate, Phase::FixedStep, "FixedUpdate", false, false},

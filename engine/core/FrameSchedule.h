@@ -15,12 +15,12 @@ enum class Phase : uint8_t { Events, FixedStep, Update, Animate, LateUpdate, Des
 // One step of the frame. A step is either the engine's own work or a module's slot, which runs the
 // module's hook for the phase (PollEvents, FixedStep, Animate or Render) when one is installed.
 enum class FrameStep : uint8_t {
+    Clocks,           // game time advances (not while frozen), so that every step of the frame reads its time
     Platform,         // module: window and app events; touches and keys queued; focus -> pause; quit asked
     Input,            // module: the queued input becomes this frame's touches, buttons and keys
     UiEvents,         // module: pointer events to the canvases (presses, clicks, drags)
     SdkPump,          // module: the SDK stand-ins' due callbacks and their overlay
     MainThreadQueue,  // calls posted from other threads
-    Clocks,           // game time advances (not while frozen)
     SceneOperations,  // asynchronous scene loads and unloads advance
     Start,            // Start of every component enabled since the last frame
     FixedUpdate,      // FixedUpdate, once per fixed step (1/60 s of game time, at most 5 a frame)

@@ -33,6 +33,15 @@ void MainThreadQueue::Drain() {
     }
 }
 
+void MainThreadQueue::Clear() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(gMutex);
+        dropped.swap(gQueue);
+    }
+    // Destroyed outside the lock, where a capture's destructor may post without deadlocking.
+}
+
 size_t MainThreadQueue::pending() {
     std::lock_guard lock(gMutex);
     return gQueue.size();

@@ -14,6 +14,9 @@ public:
     // Main thread: runs everything posted before this call; work posted meanwhile waits for the next drain.
     static void Drain();
     static size_t pending();
+    // Main thread: drops everything posted and not yet run (Engine::Shutdown, once the scenes it would
+    // reach are gone).
+    static void Clear();
 };
 
 }  // namespace engine

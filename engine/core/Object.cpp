@@ -1,5 +1,7 @@
 #include "core/Object.h"
 
+#include <algorithm>
+
 #include "core/Engine.h"
 
 namespace engine {
@@ -12,6 +14,7 @@ struct Slot {
 std::vector<Slot> gSlots(1);  // slot 0 is never used, so a zero handle is null
 std::vector<uint32_t> gFree;
 size_t gLive = 0;
+uint32_t gFirstGeneration = 1;  // of a slot made now
 }  // namespace
 
 Object::Object() { ObjectRegistry::Register(this); }
@@ -25,7 +28,7 @@ void ObjectRegistry::Register(Object* o) {
         gFree.pop_back();
     } else {
         slot = static_cast<uint32_t>(gSlots.size());
-        gSlots.push_back({});
+        gSlots.push_back({.object = nullptr, .generation = gFirstGeneration});
     }
     gSlots[slot].object = o;
     o->slot_ = slot;
@@ -48,6 +51,14 @@ Object* ObjectRegistry::Resolve(uint32_t slot, uint32_t generation) {
 }
 
 size_t ObjectRegistry::liveCount() { return gLive; }
+
+void ObjectRegistry::Reset() {
+    if (gLive != 0) return;  // an object outside every scene lives on, and keeps its slot
+    for (const Slot& s : gSlots) gFirstGeneration = std::max(gFirstGeneration, s.generation);
+    if (++gFirstGeneration == 0) gFirstGeneration = 1;
+    gSlots.resize(1);
+    gFree.clear();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;

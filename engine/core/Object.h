@@ -78,6 +78,9 @@ class ObjectRegistry {
 public:
     static Object* Resolve(uint32_t slot, uint32_t generation);
     static size_t liveCount();
+    // Engine::Shutdown, once every object is gone: slots are handed out from the first again, at
+    // generations no earlier handle holds, so a handle kept from before never finds a new object.
+    static void Reset();
 
 private:
     friend class Object;

@@ -11,6 +11,8 @@ std::map<std::string, std::unique_ptr<Asset>, std::less<>>& Registry() {
     static std::map<std::string, std::unique_ptr<Asset>, std::less<>> r;
     return r;
 }
+// Never goes back, not even at Engine::Shutdown (whose reset is Clear): a pointer cached in an earlier run
+// must read as stale in the next.
 uint64_t gGeneration = 1;
 }  // namespace
 

@@ -81,6 +81,27 @@ private:
     static std::string BaseName(const std::string& path);
 };
 
+// The one asset a service finds in the registry and keeps a pointer to, outside it: found again whenever
+// the registry may have destroyed it since (its generation moved on, as at every Engine::Shutdown), so the
+// pointer never dangles and needs no reset of its own. Main thread only.
+template <class T>
+class KeptAsset {
+public:
+    // The kept asset; else what `find` returns now, kept (null, when it finds none, is asked again next
+    // time).
+    T* Get(T* (*find)()) {
+        if (!asset_ || generation_ != Resources::generation()) {
+            asset_ = find();
+            generation_ = Resources::generation();
+        }
+        return asset_;
+    }
+
+private:
+    T* asset_ = nullptr;
+    uint64_t generation_ = 0;
+};
+
 // Builds a copy of the template named "<name>(Clone)" under `parent` (null: a scene root), keeping the local
 // position, rotation and scale the template gives it; the second form places it in the world instead.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);

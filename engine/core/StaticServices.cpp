@@ -1,13 +1,12 @@
 #include "core/StaticServices.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace engine {
 
 namespace {
 struct Entry {
-    const char* name;
+    std::string name;
     StaticServices::ResetFn reset;
 };
 // Made on first use: registrations come from other files' static initialisers.
@@ -17,26 +16,24 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-bool StaticServices::Register(const char* name, ResetFn reset) {
+bool StaticServices::Register(std::string name, ResetFn reset) {
     auto& entries = Entries();
-    const bool known = std::any_of(entries.begin(), entries.end(),
-                                   [name](const Entry& e) { return std::string_view(e.name) == name; });
-    if (!known && reset) entries.push_back({name, reset});
+    const bool known =
+        std::any_of(entries.begin(), entries.end(), [&name](const Entry& e) { return e.name == name; });
+    if (!known && reset) entries.push_back({std::move(name), std::move(reset)});
     return true;
 }
 
 void StaticServices::ResetAll() {
-    // By index: a reset that makes a service on first use may register it while the loop runs.
-    auto& entries = Entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const ResetFn reset = entries[i].reset;
-        reset();
-    }
+    // A snapshot: a reset that makes a service on first use may register it while the loop runs; that one
+    // is fresh already and is reset from the next shutdown on.
+    const std::vector<Entry> entries = Entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) it->reset();
 }
 
 std::vector<std::string> StaticServices::names() {
     std::vector<std::string> out;
-    for (const Entry& e : Entries()) out.emplace_back(e.name);
+    for (const Entry& e : Entries()) out.push_back(e.name);
     return out;
 }
 

@@ -27,6 +27,13 @@ public:
 
 private:
     friend class Engine;
+    static void Reset() {
+        time_ = unscaledTime_ = fixedTime_ = 0;
+        deltaTime_ = unscaledDeltaTime_ = realDeltaTime_ = 0;
+        timeScale_ = 1;
+        frameCount_ = 0;
+        inFixedStep_ = false;
+    }
     static inline double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0, realDeltaTime_ = 0;
     static inline float fixedDeltaTime_ = 1.0f / 60.0f;

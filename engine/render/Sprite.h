@@ -1,6 +1,10 @@
 #pragma once
 // A region of a texture with a pivot and a scale from pixels to world units. Shared through
-// std::shared_ptr; a sprite keeps its texture alive. Main thread only.
+// std::shared_ptr; a sprite keeps its texture alive.
+//
+// Threads: a worker may Create a sprite over a texture it is making (see Texture.h), read it and set its
+// name and physics shapes, while no other thread holds either; once they are handed to the main thread,
+// every call is the main thread's.
 #include <memory>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "render/Graphics.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 RenderTexture* gActive = nullptr;
 std::atomic<uint64_t> gLastVersion{0};
+const bool kResetRegistered = StaticServices::Register("engine::RenderTexture", [] { gActive = nullptr; });
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 }  // namespace

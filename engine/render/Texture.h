@@ -1,7 +1,13 @@
 #pragma once
 // Textures: a 2D texture with its pixels in main memory (written by code, uploaded on Apply) and a render
 // target whose pixels live on the render device. Both are shared through std::shared_ptr: whoever holds
-// one keeps it alive, and releasing the last holder frees the device copy too. Main thread only.
+// one keeps it alive, and releasing the last holder frees the device copy too.
+//
+// Threads: a worker may make a Texture2D that no other thread touches yet and that has never been drawn
+// (no device copy): create it, read and write its pixels (GetPixel*, SetPixel*, BlendPixel, Fill,
+// Get/SetPixels32, data), Apply, LoadImage, EncodeToPNG, SetFilterMode, and let it go. Once it is handed to
+// the main thread, every call is the main thread's. ReadPixels, everything of a RenderTexture and the
+// destruction of a texture that has been drawn are main-thread calls.
 //
 // Pixel coordinates follow the game's engine: (0, 0) is the bottom-left pixel, y grows upwards.
 #include <cstdint>

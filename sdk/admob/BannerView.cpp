@@ -38,10 +38,22 @@ void BannerView::LoadAd(const AdRequest& request) {
 void BannerView::Show() {
     auto& network = detail::Network::Get();
     network.Record({"ShowBanner", Format::Banner, adUnitId_, {}, RequestKind::Plain, {}, size_, position_});
+    {
+        std::lock_guard lock(mutex_);
+        if (destroyed_) return;
+        visible_ = true;
+        Strips::Get().SetVisible(strip_, true);
+    }
+    if (TakeImpression(false)) network.PayShownImpression(shared_from_this());
+}
+
+bool BannerView::TakeImpression(bool filled) {
     std::lock_guard lock(mutex_);
-    if (destroyed_) return;
-    visible_ = true;
-    Strips::Get().SetVisible(strip_, true);
+    if (destroyed_) return false;
+    if (filled) impressionDue_ = true;
+    if (!visible_ || !impressionDue_) return false;
+    impressionDue_ = false;
+    return true;
 }
 
 void BannerView::Hide() {

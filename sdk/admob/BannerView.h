@@ -47,6 +47,9 @@ public:
 private:
     friend class detail::Network;
     void Notify(const AdEvent& event);  // network thread
+    // Any thread. True when an impression is to be paid now: the view is shown and a desktop fill's
+    // impression is due (`filled`: one has just arrived). Else, for a hidden view, the impression waits.
+    bool TakeImpression(bool filled);
 
     const std::string adUnitId_;
     const AdSize size_;
@@ -59,6 +62,7 @@ private:
     bool loaded_ = false;
     bool collapsible_ = false;
     bool destroyed_ = false;
+    bool impressionDue_ = false;  // a desktop fill has arrived while the view was hidden
     std::function<void()> onLoaded_;
     std::function<void(const AdError&)> onFailedToLoad_;
     std::function<void(const AdValue&)> onPaid_;

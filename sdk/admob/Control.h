@@ -19,8 +19,13 @@
 #include <vector>
 
 #include "admob/Types.h"
+#include "common/AdControl.h"
 
 namespace sdk::admob {
+
+namespace detail {
+class Network;
+}
 
 enum class Format { AppOpen, Interstitial, Rewarded, Banner };
 const char* ToString(Format format);
@@ -87,31 +92,7 @@ struct Call {
     AdPosition position = AdPosition::Bottom;
 };
 
-class Control {
-public:
-    static constexpr float kFillDelay = 0.5f;
-
-    // Queues the answer of the next load of `format` (a banner view's LoadAd for Banner).
-    static void QueueLoad(Format format, LoadOutcome outcome);
-    // Queues what the next Show of `format` does: its notifications, in order. An empty list leaves the ad on
-    // screen until Send delivers more.
-    static void QueueShow(Format format, std::vector<AdEvent> events);
-    // Sends notifications now (at the next frame) to the ad of `format` shown last, or for Banner to the
-    // banner view created last. False when there is none or it was destroyed.
-    static bool Send(Format format, std::vector<AdEvent> events);
-
-    // While held, the start-up's completion waits; releasing delivers the held ones.
-    static void HoldInitialization();
-    static void ReleaseInitialization();
-
-    static std::vector<Call> calls();
-    static std::vector<Call> calls(std::string_view name);
-    static int Count(std::string_view name);
-    // The network thread that delivers callbacks (empty id before the first delivery).
-    static std::thread::id callbackThread();
-
-    // Forgets every script, record and ad; the next calls follow the desktop policy.
-    static void Reset();
-};
+// The scripts, notifications and records: AdControl (sdk/common).
+class Control : public AdControl<detail::Network, Format, LoadOutcome, AdEvent, Call> {};
 
 }  // namespace sdk::admob

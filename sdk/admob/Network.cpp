@@ -42,21 +42,7 @@ bool Known(AdPosition position) {
 }
 }  // namespace
 
-Network::Network() : thread_("sdk::admob network thread") {
-    Pump::Get().AddThread(&thread_);
-    Pump::Get().AddResetHook([this] { Reset(); });
-}
-
-Network& Network::Get() {
-    static Network network;
-    Pump::Install();
-    return network;
-}
-
-void Network::Record(Call call) {
-    std::lock_guard lock(mutex_);
-    Keep(calls_, std::move(call));
-}
+Network::Network() : AdNetwork("sdk::admob network") {}
 
 void Network::Deliver(float delay, std::function<void()> callback) {
     pending_.After(delay, [this, callback = std::move(callback)] { thread_.Post(callback); });
@@ -75,11 +61,6 @@ void Network::Deliver(const std::shared_ptr<FullScreenAd>& ad, std::vector<AdEve
 
 void Network::Deliver(const std::shared_ptr<BannerView>& view, std::vector<AdEvent> events, float delay) {
     for (auto& event : events) Deliver(delay, [view, event] { view->Notify(event); });
-}
-
-std::optional<LoadOutcome> Network::TakeLoad(Format format) {
-    std::lock_guard lock(mutex_);
-    return TakeNext(loads_[format]);
 }
 
 void Network::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
@@ -116,7 +97,7 @@ void Network::Show(const std::shared_ptr<FullScreenAd>& ad,
             ad->onRewardEarned_ = std::move(onRewardEarned);
             onScreen_ = ad;
             lastShown_[ad->format()] = ad;
-            scripted = TakeNext(shows_[ad->format()]);
+            scripted = TakeShowLocked(ad->format());
         }
     }
     if (refusal) {
@@ -173,24 +154,24 @@ void Network::LoadBanner(const std::shared_ptr<BannerView>& view, const AdReques
         Strips::Get().SetLabel(view->strip_, std::string(Overlay::kTitle) + " (collapsible)");
     auto scripted = TakeLoad(Format::Banner);
     const LoadOutcome outcome = scripted ? *scripted : LoadOutcome::Fill();
-    std::vector<AdEvent> events;
-    if (outcome.kind == LoadOutcome::Kind::Fill) {
-        events.push_back(AdEvent::Loaded());
-        if (!scripted) events.push_back(DesktopPaid());
-    } else {
-        events.push_back(AdEvent::FailedToLoad(outcome.error.code, outcome.error.message));
+    if (outcome.kind != LoadOutcome::Kind::Fill) {
+        Deliver(view, {AdEvent::FailedToLoad(outcome.error.code, outcome.error.message)}, 0);
+        return;
     }
-    Deliver(view, std::move(events), scripted ? 0.0f : Control::kFillDelay);
+    if (scripted) {
+        Deliver(view, {AdEvent::Loaded()}, 0);
+        return;
+    }
+    // The desktop fill pays for its impression, once the ad is on screen: at once when the view is shown,
+    // else at its next Show.
+    Deliver(Control::kFillDelay, [view] {
+        view->Notify(AdEvent::Loaded());
+        if (view->TakeImpression(true)) view->Notify(DesktopPaid());
+    });
 }
 
-void Network::QueueLoad(Format format, LoadOutcome outcome) {
-    std::lock_guard lock(mutex_);
-    loads_[format].push_back(std::move(outcome));
-}
-
-void Network::QueueShow(Format format, std::vector<AdEvent> events) {
-    std::lock_guard lock(mutex_);
-    shows_[format].push_back(std::move(events));
+void Network::PayShownImpression(const std::shared_ptr<BannerView>& view) {
+    Deliver(0, [view] { view->Notify(DesktopPaid()); });
 }
 
 bool Network::Send(Format format, std::vector<AdEvent> events) {
@@ -232,17 +213,9 @@ void Network::ReleaseInitialization() {
         });
 }
 
-std::vector<Call> Network::calls() const {
-    std::lock_guard lock(mutex_);
-    return {calls_.begin(), calls_.end()};
-}
-
 void Network::Reset() {
     std::lock_guard lock(mutex_);
-    pending_.CancelAll();
-    loads_.clear();
-    shows_.clear();
-    calls_.clear();
+    ClearScripts();
     lastShown_.clear();
     lastBanner_.reset();
     onScreen_.reset();

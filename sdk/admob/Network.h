@@ -12,18 +12,12 @@
 #include "admob/Control.h"
 #include "admob/FullScreenAd.h"
 #include "admob/MobileAds.h"
-#include "common/CallbackThread.h"
-#include "common/Pump.h"
-#include "common/Records.h"
+#include "common/AdNetwork.h"
 
 namespace sdk::admob::detail {
 
-class Network {
+class Network : public AdNetwork<Network, Format, LoadOutcome, AdEvent, Call> {
 public:
-    // The state; also plugs the stand-ins' pump into the engine (a main-thread call installs it).
-    static Network& Get();
-
-    void Record(Call call);
     void Initialize(std::function<void(const InitializationStatus&)> onComplete);
 
     template <class T>
@@ -34,37 +28,29 @@ public:
 
     std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
     void LoadBanner(const std::shared_ptr<BannerView>& view, const AdRequest& request);
+    // The impression of a desktop fill that waited for the view to be shown.
+    void PayShownImpression(const std::shared_ptr<BannerView>& view);
 
-    // Control side.
-    void QueueLoad(Format format, LoadOutcome outcome);
-    void QueueShow(Format format, std::vector<AdEvent> events);
+    // Control side (scripts and records: AdNetwork).
     bool Send(Format format, std::vector<AdEvent> events);
     void HoldInitialization();
     void ReleaseInitialization();
-    std::vector<Call> calls() const;
-    std::thread::id callbackThread() const { return thread_.id(); }
     void Reset();
 
 private:
+    friend class AdNetwork<Network, Format, LoadOutcome, AdEvent, Call>;
     Network();
     // Runs `callback` on the network thread at the start of the frame in which `delay` seconds have passed;
     // dropped if Reset comes first.
     void Deliver(float delay, std::function<void()> callback);
     void Deliver(const std::shared_ptr<FullScreenAd>& ad, std::vector<AdEvent> events, float delay);
     void Deliver(const std::shared_ptr<BannerView>& view, std::vector<AdEvent> events, float delay);
-    std::optional<LoadOutcome> TakeLoad(Format format);
 
-    mutable std::mutex mutex_;
-    std::map<Format, std::deque<LoadOutcome>> loads_;
-    std::map<Format, std::deque<std::vector<AdEvent>>> shows_;
-    std::deque<Call> calls_;
     std::map<Format, std::weak_ptr<FullScreenAd>> lastShown_;
     std::weak_ptr<BannerView> lastBanner_;
     std::weak_ptr<FullScreenAd> onScreen_;  // shown, and neither closed nor failed yet
     bool initHeld_ = false;
     std::vector<std::function<void(const InitializationStatus&)>> heldInits_;
-    ScheduledActions pending_;  // deliveries on their way; Reset drops them
-    CallbackThread thread_;
 };
 
 template <class T>

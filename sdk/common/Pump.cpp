@@ -44,11 +44,6 @@ void Pump::AddThread(CallbackThread* thread) {
     threads_.push_back(thread);
 }
 
-void Pump::AddResetHook(std::function<void()> hook) {
-    std::lock_guard lock(mutex_);
-    resetHooks_.push_back(std::move(hook));
-}
-
 void Pump::PollEvents() {
     const long long frame = engine::Time::frameCount();
     std::vector<std::function<void()>> due;
@@ -75,19 +70,17 @@ void Pump::PollEvents() {
 
 void Pump::Shutdown() {
     std::vector<CallbackThread*> threads;
-    std::vector<std::function<void()>> hooks;
     {
         std::lock_guard lock(mutex_);
         threads = threads_;
-        hooks = resetHooks_;
         timers_.clear();
         now_ = 0;
     }
+    // Before the overlay and strips go: a callback may be drawing into them.
     for (auto* thread : threads) thread->Stop();
     Overlay::Get().Close();
     Strips::Get().Clear();
     DesktopDraw::Remove();
-    for (auto& hook : hooks) hook();
     installed_ = false;  // the engine drops its subsystems now; the next use installs the pump again
 }
 

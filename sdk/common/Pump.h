@@ -3,7 +3,9 @@
 // advances its own real-time clock, runs the actions that have come due, and then waits for the networks'
 // callback threads to finish what those actions handed them, so that every callback of a frame's batch has
 // run before the frame drains the main-thread queue. This makes the worker threads deterministic for tests
-// that drive frames with engine::Engine::Step. Engine shutdown stops the threads and resets every stand-in.
+// that drive frames with engine::Engine::Step. Each stand-in registers its own reset with
+// engine::StaticServices; the pump's own (a frame module's) stops the callback threads it waits for and
+// drops its timers, overlay and strips.
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -28,9 +30,9 @@ public:
     // Seconds of real frame time counted since the pump started (main thread).
     double now() const { return now_; }
 
-    // Registered once by each stand-in at its first use; kept across engine shutdowns.
+    // Registered once by each stand-in at its first use; kept across engine shutdowns. The pump waits for
+    // these threads every frame; each stand-in stops its own in its reset.
     void AddThread(CallbackThread* thread);
-    void AddResetHook(std::function<void()> hook);
 
     void PollEvents() override;
     void Shutdown() override;
@@ -45,7 +47,6 @@ private:
     std::mutex mutex_;
     std::vector<Timer> timers_;
     std::vector<CallbackThread*> threads_;
-    std::vector<std::function<void()>> resetHooks_;
     double now_ = 0;
     std::atomic<bool> installed_ = false;
 };

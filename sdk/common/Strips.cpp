@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Overlay.h"
+
 namespace sdk {
 
 engine::Rect Strips::Strip::rect() const {
@@ -97,8 +99,9 @@ void Strips::Clear() {
 }
 
 std::vector<Strips::Strip> Strips::drawn() const {
-    std::lock_guard lock(mutex_);
     std::vector<Strip> out;
+    if (Overlay::Get().isOpen()) return out;  // a full-screen ad covers the banners, as on a phone
+    std::lock_guard lock(mutex_);
     for (auto& s : strips_)
         if (s.visible && s.filled) out.push_back(s);
     return out;

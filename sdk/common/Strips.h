@@ -36,7 +36,8 @@ public:
     void SetBackground(Id id, engine::Color color);
     void Remove(Id id);
     void Clear();
-    // The strips to draw now: shown and filled, in the order the views were made.
+    // The strips to draw now: shown and filled, in the order the views were made; none while the "Test ad"
+    // overlay is up (main thread then).
     std::vector<Strip> drawn() const;
 
 private:

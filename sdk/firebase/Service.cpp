@@ -7,6 +7,7 @@
 #include "common/Pump.h"
 #include "core/Application.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "firebase/RemoteValues.h"
 
 namespace sdk::firebase::detail {
@@ -29,7 +30,7 @@ std::string UtcNow() {
 }  // namespace
 
 Service::Service() {
-    Pump::Get().AddResetHook([this] { Reset(); });
+    engine::StaticServices::Register("sdk::firebase::Service", [this] { Reset(); });
 }
 
 Service& Service::Get() {

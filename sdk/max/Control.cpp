@@ -1,5 +1,6 @@
 #include "max/Control.h"
 
+#include "common/AdControlDefinitions.h"
 #include "max/Network.h"
 
 namespace sdk::max {
@@ -44,23 +45,8 @@ std::string ToString(ErrorCode code) {
     return std::to_string(static_cast<int>(code));
 }
 
-void Control::QueueLoad(Format format, LoadOutcome outcome) {
-    Network::Get().QueueLoad(format, std::move(outcome));
-}
-void Control::QueueShow(Format format, std::vector<AdEvent> events) {
-    Network::Get().QueueShow(format, std::move(events));
-}
-bool Control::Send(Format format, std::vector<AdEvent> events) {
-    return Network::Get().Send(format, std::move(events));
-}
-void Control::HoldInitialization() { Network::Get().HoldInitialization(); }
-void Control::ReleaseInitialization() { Network::Get().ReleaseInitialization(); }
-std::vector<Call> Control::calls() { return Network::Get().calls(); }
-
-std::vector<Call> Control::calls(std::string_view name) { return Named(calls(), name); }
-
-int Control::Count(std::string_view name) { return static_cast<int>(calls(name).size()); }
-std::thread::id Control::callbackThread() { return Network::Get().callbackThread(); }
-void Control::Reset() { Network::Get().Reset(); }
-
 }  // namespace sdk::max
+
+namespace sdk {
+template class AdControl<max::detail::Network, max::Format, max::LoadOutcome, max::AdEvent, max::Call>;
+}  // namespace sdk

@@ -17,10 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "common/AdControl.h"
 #include "core/Math.h"
 #include "max/Types.h"
 
 namespace sdk::max {
+
+namespace detail {
+class Network;
+}
 
 enum class Format { AppOpen, Interstitial, Rewarded, Banner, MRec };
 // The network's format label, as AdInfo::adFormat carries it.
@@ -111,31 +116,8 @@ struct Call {
     }
 };
 
-class Control {
-public:
-    static constexpr float kFillDelay = 0.5f;
-
-    static void QueueLoad(Format format, LoadOutcome outcome);
-    // What the next Show of `format` does: its callbacks, in order. An empty list leaves the ad on screen
-    // until Send delivers more.
-    static void QueueShow(Format format, std::vector<AdEvent> events);
-    // Sends callbacks now (at the next frame) for the unit of `format` shown last, or for a view format the
-    // view created last. False when there is none.
-    static bool Send(Format format, std::vector<AdEvent> events);
-
-    // While held, the start-up does not complete; releasing completes it.
-    static void HoldInitialization();
-    static void ReleaseInitialization();
-
-    static std::vector<Call> calls();
-    static std::vector<Call> calls(std::string_view name);
-    static int Count(std::string_view name);
-    // The network thread that delivers callbacks (empty id before the first delivery).
-    static std::thread::id callbackThread();
-
-    // Forgets every script, record, ad and view and clears Callbacks; the next calls follow the desktop
-    // policy, and the network reads as not started.
-    static void Reset();
-};
+// The scripts, callbacks and records: AdControl (sdk/common). Its Reset also clears Callbacks, and the
+// network reads as not started again.
+class Control : public AdControl<detail::Network, Format, LoadOutcome, AdEvent, Call> {};
 
 }  // namespace sdk::max

@@ -31,6 +31,25 @@ AdViewCallbacks& ViewOf(Format format) {
     return format == Format::MRec ? Callbacks::mrec : Callbacks::banner;
 }
 
+// The callbacks that views and full-screen ads share. False for an event of neither.
+template <class FormatCallbacks>
+bool InvokeLoadAndRevenue(FormatCallbacks& callbacks, const std::string& adUnitId, const AdEvent& event,
+                          const AdInfo& info) {
+    switch (event.kind) {
+        case AdEvent::Kind::Loaded:
+            callbacks.loaded.Invoke(adUnitId, info);
+            return true;
+        case AdEvent::Kind::LoadFailed:
+            callbacks.loadFailed.Invoke(adUnitId, event.error);
+            return true;
+        case AdEvent::Kind::RevenuePaid:
+            callbacks.revenuePaid.Invoke(adUnitId, info);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool Known(AdViewPosition position) {
     const int p = static_cast<int>(position);
     return p >= static_cast<int>(AdViewPosition::TopLeft) &&
@@ -38,21 +57,7 @@ bool Known(AdViewPosition position) {
 }
 }  // namespace
 
-Network::Network() : thread_("sdk::max network thread") {
-    Pump::Get().AddThread(&thread_);
-    Pump::Get().AddResetHook([this] { Reset(); });
-}
-
-Network& Network::Get() {
-    static Network network;
-    Pump::Install();
-    return network;
-}
-
-void Network::Record(Call call) {
-    std::lock_guard lock(mutex_);
-    Keep(calls_, std::move(call));
-}
+Network::Network() : AdNetwork("sdk::max network") {}
 
 void Network::Initialize() {
     Record(Call::Of("InitializeSdk", Format::Interstitial));
@@ -81,11 +86,6 @@ void Network::ScheduleStart() {
 bool Network::initialized() const {
     std::lock_guard lock(mutex_);
     return initialized_;
-}
-
-std::optional<LoadOutcome> Network::TakeLoad(Format format) {
-    std::lock_guard lock(mutex_);
-    return TakeNext(loads_[format]);
 }
 
 std::vector<AdEvent> Network::LoadEvents(const std::optional<LoadOutcome>& scripted) const {
@@ -127,7 +127,7 @@ void Network::Show(Format format, const std::string& adUnitId) {
             it->second.ready = false;
             onScreen_ = Key{format, adUnitId};
             lastUnit_[format] = adUnitId;
-            scripted = TakeNext(shows_[format]);
+            scripted = TakeShowLocked(format);
         }
     }
     if (refusal) {
@@ -239,33 +239,12 @@ void Network::Dispatch(Format format, const std::string& adUnitId, const AdEvent
         }
     }
     if (!FullScreen(format)) {
-        auto& callbacks = ViewOf(format);
-        switch (event.kind) {
-            case AdEvent::Kind::Loaded:
-                callbacks.loaded.Invoke(adUnitId, info);
-                break;
-            case AdEvent::Kind::LoadFailed:
-                callbacks.loadFailed.Invoke(adUnitId, event.error);
-                break;
-            case AdEvent::Kind::RevenuePaid:
-                callbacks.revenuePaid.Invoke(adUnitId, info);
-                break;
-            default:
-                break;  // not a view's callbacks
-        }
+        InvokeLoadAndRevenue(ViewOf(format), adUnitId, event, info);  // a view has no other callbacks
         return;
     }
     auto& callbacks = FullScreenOf(format);
+    if (InvokeLoadAndRevenue(callbacks, adUnitId, event, info)) return;
     switch (event.kind) {
-        case AdEvent::Kind::Loaded:
-            callbacks.loaded.Invoke(adUnitId, info);
-            break;
-        case AdEvent::Kind::LoadFailed:
-            callbacks.loadFailed.Invoke(adUnitId, event.error);
-            break;
-        case AdEvent::Kind::RevenuePaid:
-            callbacks.revenuePaid.Invoke(adUnitId, info);
-            break;
         case AdEvent::Kind::Hidden:
             callbacks.hidden.Invoke(adUnitId, info);
             break;
@@ -276,17 +255,9 @@ void Network::Dispatch(Format format, const std::string& adUnitId, const AdEvent
             if (format == Format::Rewarded)
                 Callbacks::rewarded.receivedReward.Invoke(adUnitId, event.reward, info);
             break;
+        default:
+            break;
     }
-}
-
-void Network::QueueLoad(Format format, LoadOutcome outcome) {
-    std::lock_guard lock(mutex_);
-    loads_[format].push_back(std::move(outcome));
-}
-
-void Network::QueueShow(Format format, std::vector<AdEvent> events) {
-    std::lock_guard lock(mutex_);
-    shows_[format].push_back(std::move(events));
 }
 
 bool Network::Send(Format format, std::vector<AdEvent> events) {
@@ -317,21 +288,13 @@ void Network::ReleaseInitialization() {
     if (waiting) ScheduleStart();
 }
 
-std::vector<Call> Network::calls() const {
-    std::lock_guard lock(mutex_);
-    return {calls_.begin(), calls_.end()};
-}
-
 void Network::Reset() {
     {
         std::lock_guard lock(mutex_);
-        pending_.CancelAll();
+        ClearScripts();
         initialized_ = false;
         initHeld_ = false;
         initWaiting_ = false;
-        loads_.clear();
-        shows_.clear();
-        calls_.clear();
         for (auto& [key, unit] : units_) Strips::Get().Remove(unit.strip);
         units_.clear();
         lastUnit_.clear();

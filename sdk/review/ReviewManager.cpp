@@ -5,6 +5,7 @@
 #include "common/Pump.h"
 #include "common/Records.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "review/Control.h"
 
 namespace sdk::review {
@@ -32,7 +33,7 @@ void Clear(State& s) {
 
 State& S() {
     static const bool hooked = [] {
-        Pump::Get().AddResetHook([] { Clear(Raw()); });
+        engine::StaticServices::Register("sdk::review::ReviewManager", [] { Clear(Raw()); });
         return true;
     }();
     (void)hooked;

@@ -5,6 +5,7 @@
 #include "common/Pump.h"
 #include "common/Records.h"
 #include "core/Log.h"
+#include "core/StaticServices.h"
 #include "vibration/Control.h"
 
 namespace sdk::vibration {
@@ -22,7 +23,7 @@ State& Raw() {
 
 State& S() {
     static const bool hooked = [] {
-        Pump::Get().AddResetHook([] { Raw() = State{}; });
+        engine::StaticServices::Register("sdk::vibration::Vibration", [] { Raw() = State{}; });
         return true;
     }();
     (void)hooked;

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Application.h"
 #include "core/Engine.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/StaticServices.h"
 #include "input/Input.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
+#include "render/Texture.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -33,6 +36,19 @@ TEST(StaticServices, ARegisteredResetRunsAtEveryShutdownAndANameRegistersOnce) {
     Engine::Shutdown();
     EXPECT_EQ(gResets, 2);
 }
+
+TEST(StaticServices, ShutdownRunsTheResetsTheLastRegisteredFirst) {
+    engine::LogCapture quiet;
+    static std::vector<std::string> order;
+    order.clear();
+    engine::StaticServices::Register("test::Older", [] { order.push_back("Older"); });
+    engine::StaticServices::Register("test::Newer", [] { order.push_back("Newer"); });
+    Engine::Init({.headless = true, .seed = 1, .saveDir = ""});
+    Engine::Shutdown();
+    EXPECT_EQ(order, (std::vector<std::string>{"Newer", "Older"}));
+}
+
+engine::Handle<engine::GameObject> gEarlier;  // a handle kept from an earlier run
 
 // State a run may leave behind, and the test that it is back at the start after Shutdown and Init.
 struct LeftoverCase {
@@ -73,6 +89,24 @@ const LeftoverCase kLeftovers[] = {
      [] {
          Engine::Step(1.0f / 60);
          return engine::Input::touchCount() == 0;
+     }},
+    {"ActiveRenderTarget",
+     [] {
+         static const auto target = engine::RenderTexture::Create(4, 4);
+         engine::RenderTexture::SetActive(target.get());
+     },
+     [] { return engine::RenderTexture::active() == nullptr; }},
+    {"ObjectSlots",
+     [] {
+         for (int i = 0; i < 3; ++i) engine::GameObject::Create("Earlier");
+         gEarlier = engine::GameObject::Create("Kept");
+     },
+     [] {
+         // Slots are handed out from the first again (the object and its transform take the first two), and
+         // the earlier handle finds nothing in its slot.
+         const auto* first = engine::GameObject::Create("First");
+         const uint32_t slots[] = {first->GetInstanceID(), first->transform().GetInstanceID()};
+         return std::max(slots[0], slots[1]) == 2 && gEarlier.Get() == nullptr;
      }},
     {"DrawHooks",
      [] { engine::Graphics::AddDrawHook(0, [](engine::Painter&) { throw std::runtime_error("left"); }); },

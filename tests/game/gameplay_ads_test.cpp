@@ -3,6 +3,11 @@
 // on when it closes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "common/Overlay.h"
 #include "common/Strips.h"
 #include "core/Engine.h"
@@ -20,7 +25,52 @@ protected:
         StartGame(0.05f);
     }
     static std::vector<sdk::Strips::Strip> Strips() { return sdk::Strips::Get().drawn(); }
+    // The ad_paid events in the analytics file for the ad unit `unitId`.
+    int PaidEvents(const std::string& unitId) const {
+        int count = 0;
+        std::ifstream in(dataDir / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            count += event.is_object() && event.value("event", "") == "ad_paid" &&
+                     event["params"].value("ad_unit_id", "") == unitId;
+        }
+        return count;
+    }
+    static bool CollapsibleDrawn() {
+        for (const auto& strip : Strips())
+            if (strip.label == std::string(sdk::Overlay::kTitle) + " (collapsible)") return true;
+        return false;
+    }
+    static constexpr const char* kCollapsibleUnit = "pibo-admob-collapsible-banner";  // assets/ads.json
 };
+
+TEST_F(GamePlayAdsTest, ABannerPaysOnlyOnceItIsShown) {
+    auto* ads = Kelbo::KelboAdManager::Instance();
+    Seconds(2);
+    ASSERT_TRUE(ads->collapsibleBanner->IsReady()) << "the collapsible banner has loaded, hidden";
+    EXPECT_FALSE(CollapsibleDrawn());
+    EXPECT_EQ(PaidEvents(kCollapsibleUnit), 0) << "a hidden banner earns nothing";
+    ads->collapsibleBanner->Show("test");
+    Seconds(0.2f);
+    EXPECT_TRUE(CollapsibleDrawn());
+    EXPECT_EQ(PaidEvents(kCollapsibleUnit), 1) << "its impression pays once it is on screen";
+}
+
+TEST_F(GamePlayAdsTest, NoBannerShowsThroughAFullScreenAd) {
+    auto* ads = Kelbo::KelboAdManager::Instance();
+    Seconds(2);
+    ads->collapsibleBanner->Show("test");
+    Seconds(0.2f);
+    ASSERT_TRUE(CollapsibleDrawn());
+    ASSERT_TRUE(ads->interstitial->IsReady());
+    ads->interstitial->Show("game_over", [](const Kelbo::AdResult&) {});
+    Frames(1);
+    ASSERT_TRUE(sdk::Overlay::Get().isOpen());
+    EXPECT_TRUE(Strips().empty()) << "the overlay covers every banner";
+    Seconds(sdk::Overlay::kSeconds + 0.2f);
+    ASSERT_FALSE(sdk::Overlay::Get().isOpen());
+    EXPECT_TRUE(CollapsibleDrawn()) << "the collapsible banner comes back";
+}
 
 TEST_F(GamePlayAdsTest, BannerComesUpAtTheBottomOnceTheNetworksHaveStarted) {
     auto* ads = Kelbo::KelboAdManager::Instance();

@@ -251,10 +251,10 @@ TEST_F(MenuPanelTest, TheTutorialShrinksAwayAndGivesTheTouchBackOnce) {
     BusLog bus({EventName::ResumeInterLoop});
     Tap(*panel->close);
     panel->close->onClick.Invoke();
-    Seconds(0.3f);
+    Seconds(0.32f);  // the waits began at the click's frame time: the shrink is past its middle
     EXPECT_TRUE(vars.isActivePopUp->Value());
     EXPECT_LT(panel->popUp->transform().localScale().x, 0.6f);
-    Seconds(0.2f);
+    Seconds(0.18f);
     EXPECT_EQ(bus.Count(EventName::ResumeInterLoop), 1);
     EXPECT_FALSE(vars.isActivePopUp->Value());
     EXPECT_FALSE(Open(SceneConst::MergeTut));

@@ -9,18 +9,12 @@
 
 namespace Game {
 
-AudioSoManager* AudioSoManager::Instance() {
-    if (!instance || instanceGeneration != engine::Resources::generation()) Setup();
-    return instance;
-}
+AudioSoManager* AudioSoManager::Instance() { return instance.Get(&Setup); }
 
-void AudioSoManager::Setup() {
-    instance = engine::Resources::Load<AudioSoManager>(AssetName);
-    if (!instance) {
-        // It carries no data, so a fresh one serves as well as an authored one.
-        instance = engine::Resources::Add(AssetName, std::make_unique<AudioSoManager>());
-    }
-    instanceGeneration = engine::Resources::generation();
+AudioSoManager* AudioSoManager::Setup() {
+    if (auto* authored = engine::Resources::Load<AudioSoManager>(AssetName)) return authored;
+    // It carries no data, so a fresh one serves as well as an authored one.
+    return engine::Resources::Add(AssetName, std::make_unique<AudioSoManager>());
 }
 
 const AudioS* AudioSoManager::GetAudioClipById(int id) const {

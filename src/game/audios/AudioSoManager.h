@@ -36,9 +36,8 @@ public:
     void OnChangeSoundScale(float scale) const;
 
 private:
-    static void Setup();
-    static inline AudioSoManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;  // the registry's generation when `instance` was found
+    static AudioSoManager* Setup();
+    static inline engine::KeptAsset<AudioSoManager> instance;
 };
 
 }  // namespace Game

@@ -45,16 +45,14 @@ public:
     WUXLib::MulticastCallback<> OnBeforeSave;
 
 private:
-    static void Setup();
+    static GameDataManager* Setup();
     static void OnAppPause(bool paused);
     static void OnAppQuit();
 
-    static inline GameDataManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;
+    static inline engine::KeptAsset<GameDataManager> instance;
     static inline bool quitSaveFailed = false;
-    static inline const bool resetRegistered_ = engine::StaticServices::Register("Game::GameDataManager", [] {
-        quitSaveFailed = false;
-    });  // the registry's generation when `instance` was found
+    static inline const bool resetRegistered_ =
+        engine::StaticServices::Register("Game::GameDataManager", [] { quitSaveFailed = false; });
     Game::LocalData localData;
     bool loaded = false;
 };

@@ -6,7 +6,6 @@ namespace Game {
 
 class TouchUtility {
 public:
-    static inline bool Enabled = true;  // kept for callers; nothing reads it
     // True when the finger is over a user-interface element.
     static bool TouchedUI(int fingerId);
     static int TouchCount() { return engine::Input::touchCount(); }

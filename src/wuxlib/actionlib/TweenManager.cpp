@@ -89,21 +89,18 @@ float CharacterCount(const std::string& st) {
 
 }  // namespace
 
-TweenManager* TweenManager::Instance() {
-    if (!instance || instanceGeneration != engine::Resources::generation()) Setup();
-    return instance;
-}
+TweenManager* TweenManager::Instance() { return instance.Get(&Setup); }
 
-void TweenManager::Setup() {
-    instance = LoadSource::LoadObject<TweenManager>(AssetName);
-    instanceGeneration = engine::Resources::generation();
-    if (!instance)
+TweenManager* TweenManager::Setup() {
+    TweenManager* found = LoadSource::LoadObject<TweenManager>(AssetName);
+    if (!found)
         engine::Log::Error(std::string("No tween manager asset: create one at the resource path \"") +
                            AssetName + "\"");
     // Tweens hold their targets weakly, so they are always safe; the room keeps a busy screen from growing
     // the tween storage.
     Tweens::Install();
     Tweens::SetCapacity(kTweenRoom, kSequenceRoom);
+    return found;
 }
 
 // --- UI image ---

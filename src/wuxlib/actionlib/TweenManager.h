@@ -13,7 +13,6 @@
 
 #include "core/Math.h"
 #include "core/Resources.h"
-#include "core/StaticServices.h"
 #include "tween/Ease.h"
 #include "tween/Tween.h"
 
@@ -207,13 +206,8 @@ public:
     void FallToGroundAnim(engine::Transform& trans);
 
 private:
-    static void Setup();
-    static inline TweenManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;  // the asset registry's, when `instance` was loaded
-    static inline const bool resetRegistered_ = engine::StaticServices::Register("WUXLib::TweenManager", [] {
-        instance = nullptr;
-        instanceGeneration = 0;
-    });
+    static TweenManager* Setup();
+    static inline engine::KeptAsset<TweenManager> instance;
 };
 
 }  // namespace WUXLib

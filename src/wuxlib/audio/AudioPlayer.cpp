@@ -1,4 +1,5 @@
 #include "wuxlib/audio/AudioPlayer.h"
+#include "wuxlib/common/HostedTemplate.h"
 
 #include <algorithm>
 
@@ -25,17 +26,11 @@ AudioPlayer* AudioPlayer::Instance() {
 }
 
 void AudioPlayer::Setup() {
-    engine::Transform* host = &DDOL::Instance()->transform();
-    engine::GameObject* go = nullptr;
-    if (auto* prefab = LoadSource::LoadObject<engine::Prefab>(TemplatePath)) {
-        go = engine::Instantiate(*prefab, host);
-    } else {
-        engine::Log::Error(std::string("No template at \"") + TemplatePath +
-                           "\": the audio player has no mixers");
-        go = engine::GameObject::Create(TemplatePath, host);
-    }
-    AudioPlayer* player = go->GetComponent<AudioPlayer>();
-    if (!player) player = go->AddComponent<AudioPlayer>();
+    AudioPlayer* player = InstantiateHostedTemplate<AudioPlayer>(
+        TemplatePath, "carrying an AudioPlayer: the audio player has no mixers",
+        [](const char* name, engine::Transform* host) {
+            return engine::GameObject::Create(name, host)->AddComponent<AudioPlayer>();
+        });
     instance = player;
     // Once per process: the handler reaches whichever player is alive.
     const Callback<> handler(&AudioPlayer::OnBeforeExitScene);

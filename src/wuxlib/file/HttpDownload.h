@@ -2,8 +2,12 @@
 // One HTTP GET, run by libcurl on a worker thread of its own and read from the main thread by polling.
 // Only http and https are spoken (redirects too, at most five); a connection that cannot be made within
 // 15 s, or that delivers nothing for 30 s, fails. Destroying the download cancels it at once and waits for
-// the worker to stop, so nothing it owns outlives it. isDone, progress and the results are safe to read on
-// the main thread at any time; the results are final once isDone is true.
+// the worker to stop, so nothing it owns outlives it.
+//
+// Threads: the owner (the main thread) makes and destroys it and may call isDone and progress at any time;
+// the results (connectionError, protocolError, succeeded, status, error, body) are written by the worker and
+// may be read only once isDone is true, after which they no longer change. The worker itself calls nothing
+// of it from outside.
 #include <atomic>
 #include <cstdint>
 #include <mutex>

@@ -1,4 +1,5 @@
 #include "wuxlib/flashscene/FlashScene.h"
+#include "wuxlib/common/HostedTemplate.h"
 
 #include <string>
 
@@ -25,21 +26,10 @@ FlashScene* FlashScene::Instance() {
 
 void FlashScene::Setup() {
     if (_instance.Get()) return;
-    engine::Transform* host = &DDOL::Instance()->transform();
-    engine::GameObject* go = nullptr;
-    if (auto* prefab = LoadSource::LoadObject<engine::Prefab>(TemplatePath))
-        go = engine::Instantiate(*prefab, host);
-    FlashScene* flash = go ? go->GetComponent<FlashScene>() : nullptr;
-    if (!flash) {
-        engine::Log::Error(std::string("No template at \"") + TemplatePath +
-                           "\" carrying a FlashScene: made a bare overlay");
-        if (go) engine::Object::Destroy(go);
-        go = engine::GameObject::Create<engine::RectTransform>(TemplatePath, host);
-        go->AddComponent<engine::Canvas>();
-        flash = go->AddComponent<FlashScene>();
-    }
+    FlashScene* flash = InstantiateHostedTemplate<FlashScene>(
+        TemplatePath, "carrying a FlashScene: made a bare overlay", &BareCanvasWith<FlashScene>);
     _instance = flash;
-    auto* canvas = go->GetComponent<engine::Canvas>();
+    auto* canvas = flash->GetComponent<engine::Canvas>();
     const auto* setting = LoadSource::LoadObject<LoadSceneSettings>(LoadSceneSettings::AssetName);
     if (canvas && setting) setting->ApplyTo(*canvas);
     if (engine::Image* img = flash->image.Get()) {

@@ -1,4 +1,5 @@
 #include "wuxlib/loadscene/LoadSceneManager.h"
+#include "wuxlib/common/HostedTemplate.h"
 
 #include <typeinfo>
 
@@ -28,19 +29,9 @@ LoadSceneManager* LoadSceneManager::Instance() {
 }
 
 void LoadSceneManager::Setup() {
-    engine::Transform* host = &DDOL::Instance()->transform();
-    engine::GameObject* go = nullptr;
-    if (auto* prefab = LoadSource::LoadObject<engine::Prefab>(TemplatePath))
-        go = engine::Instantiate(*prefab, host);
-    LoadSceneManager* manager = go ? go->GetComponent<LoadSceneManager>() : nullptr;
-    if (!manager) {
-        engine::Log::Error(std::string("No template at \"") + TemplatePath +
-                           "\" carrying a LoadSceneManager: made a bare transition canvas");
-        if (go) engine::Object::Destroy(go);
-        go = engine::GameObject::Create<engine::RectTransform>(TemplatePath, host);
-        go->AddComponent<engine::Canvas>();
-        manager = go->AddComponent<LoadSceneManager>();
-    }
+    LoadSceneManager* manager = InstantiateHostedTemplate<LoadSceneManager>(
+        TemplatePath, "carrying a LoadSceneManager: made a bare transition canvas",
+        &BareCanvasWith<LoadSceneManager>);
     _instance = manager;
     manager->setting = LoadSource::LoadObject<LoadSceneSettings>(LoadSceneSettings::AssetName);
     if (!manager->setting)

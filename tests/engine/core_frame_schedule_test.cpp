@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Pump.h"
 #include "core/Application.h"
 #include "core/Engine.h"
 #include "core/FrameSchedule.h"
@@ -17,6 +16,7 @@
 #include "core/MainThreadQueue.h"
 #include "core/Routine.h"
 #include "core/Scene.h"
+#include "core/Time.h"
 #include "core/Wait.h"
 #include "input/Input.h"
 #include "input/InputSimulator.h"
@@ -89,6 +89,24 @@ engine::Routine EveryEndOfFrame() {
     }
 }
 
+// Stands in the SDK pump's slot (its own tests are beside the stand-ins).
+class PumpSlot : public engine::Subsystem {
+public:
+    PumpSlot() : engine::Subsystem(FrameStep::SdkPump) {}
+    void PollEvents() override { Record("SdkPump"); }
+};
+
+// A button in the middle of a fresh canvas (under the pointer at 360, 640).
+engine::Button* CentredButton() {
+    auto* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto* b = GameObject::Create<engine::RectTransform>("Button", &canvas->transform());
+    dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
+    b->AddComponent<engine::Image>();
+    return b->AddComponent<engine::Button>();
+}
+
 enum class Module { Platform, Ui, Tween, Pump, Physics };
 
 class FrameScheduleTest : public testing_support::EngineTest,
@@ -111,23 +129,16 @@ protected:
                 ASSERT_TRUE(engine::Platform::Install({}));  // input, the software renderer, audio
                 engine::Graphics::AddDrawHook(100, [](engine::Painter&) { Record("Render"); });
                 break;
-            case Module::Ui: {
-                auto* go = GameObject::Create<engine::RectTransform>("Canvas");
-                go->AddComponent<engine::Canvas>();
-                go->AddComponent<engine::CanvasScaler>();
-                auto* b = GameObject::Create<engine::RectTransform>("Button", &go->transform());
-                dynamic_cast<engine::RectTransform*>(&b->transform())->SetSizeDelta({200, 200});
-                b->AddComponent<engine::Image>();
-                b->AddComponent<engine::Button>()->onClick.AddListener([] { Record("UiEvents"); });
+            case Module::Ui:
+                CentredButton()->onClick.AddListener([] { Record("UiEvents"); });
                 break;
-            }
             case Module::Tween:
                 engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 100.0f).OnUpdate([] {
                     Record("Tweens");
                 });
                 break;
             case Module::Pump:
-                sdk::Pump::Install();
+                engine::Engine::AddSubsystem(&pumpSlot);
                 break;
             case Module::Physics: {
                 engine::Physics2D::Install();
@@ -144,6 +155,8 @@ protected:
             }
         }
     }
+
+    PumpSlot pumpSlot;  // Engine::Shutdown takes it out of its slot
 };
 
 TEST_P(FrameScheduleTest, EveryPhaseRunsInTheTablesOrderWhateverModuleWasUsedFirst) {
@@ -163,7 +176,6 @@ TEST_P(FrameScheduleTest, EveryPhaseRunsInTheTablesOrderWhateverModuleWasUsedFir
     p->victim->AddComponent<Victim>();
     p->StartCoroutine(EveryFrame());
     p->StartCoroutine(EveryEndOfFrame());
-    sdk::Pump::Get().After(0, [] { Record("SdkPump"); });
     engine::MainThreadQueue::Post([] { Record("MainThreadQueue"); });
     sim.Release(centre);
 
@@ -197,6 +209,25 @@ INSTANTIATE_TEST_SUITE_P(FirstUse, FrameScheduleTest,
                              return info.index == 0 ? std::string("PlatformFirst")
                                                     : std::string("PlatformLast");
                          });
+
+// The clocks advance first: a click handler, in the frame's events, reads the time of its own frame.
+class FrameClockTest : public testing_support::EngineTest {};
+
+TEST_F(FrameClockTest, AClickHandlerReadsTheTimeOfItsOwnFrame) {
+    engine::SceneManager::CreateScene("Clock");
+    ASSERT_TRUE(engine::Platform::Install({}));  // the input
+    float clickedAt = -1;
+    CentredButton()->onClick.AddListener([&clickedAt] { clickedAt = engine::Time::time(); });
+    engine::InputSimulator sim;
+    const Vector2 centre{360, 640};
+    sim.Press(centre);
+    Frames(3);
+    sim.Release(centre);
+    Frames(1);
+    ASSERT_GE(clickedAt, 0) << "the button was not clicked";
+    EXPECT_FLOAT_EQ(clickedAt, engine::Time::time());
+    EXPECT_FLOAT_EQ(clickedAt, 4.0f / 60.0f);
+}
 
 // Engine.h's list between its markers is what the table describes.
 TEST(FrameScheduleText, EngineHeaderListsTheTable) {

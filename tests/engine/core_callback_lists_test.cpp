@@ -1,5 +1,5 @@
 // The five callback lists of the engine and the game, driven through the same scenarios of changes made
-// while they are being raised. This program is the one that links all of them (engine, sdk, wuxlib, kelbo).
+// while they are being raised: every one of them keeps its listeners in engine::CallbackList.
 #include <gtest/gtest.h>
 
 #include <algorithm>
