@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
+#include "game/datas/GameDataManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ItemSettings.h"
 #include "physics/Physics2D.h"
@@ -54,8 +55,9 @@ const char* kUsage =
     std::exit(2);
 }
 
+// Digits only: strtoll alone would also take " 5" and "+5".
 bool ParseNumber(const std::string& text, long long& out) {
-    if (text.empty()) return false;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtoll(text.c_str(), &end, 10);
@@ -69,6 +71,12 @@ Options Parse(int argc, char** argv) {
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) Fail(arg + " needs a value");
             return argv[++i];
+        };
+        // An empty text would silently mean the default (or nothing), which is not what was asked for.
+        auto text = [&](const char* what) {
+            std::string v = value();
+            if (v.empty()) Fail(arg + " takes " + what + ", not an empty text");
+            return v;
         };
         long long n = 0;
         if (arg == "--help") {
@@ -87,13 +95,13 @@ Options Parse(int argc, char** argv) {
                 Fail("--seed takes a whole number from 0");
             o.seed = static_cast<uint32_t>(n);
         } else if (arg == "--save-dir") {
-            o.saveDir = value();
+            o.saveDir = text("a folder");
         } else if (arg == "--scene") {
-            o.scene = value();
+            o.scene = text("a scene's name");
         } else if (arg == "--list-scenes") {
             o.listScenes = true;
         } else if (arg == "--screenshot") {
-            o.screenshot = value();
+            o.screenshot = text("a file name");
         } else if (arg == "--geometry") {
             const std::string g = value();
             const size_t x = g.find('x');
@@ -113,6 +121,11 @@ Options Parse(int argc, char** argv) {
             Fail("unknown option " + arg);
         }
     }
+    // Checked once both are known, whichever came first.
+    if (o.safeArea.top + o.safeArea.bottom >= static_cast<float>(o.height) ||
+        o.safeArea.left + o.safeArea.right >= static_cast<float>(o.width))
+        Fail("--safe-area leaves nothing of the " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+             " screen");
     return o;
 }
 
@@ -165,7 +178,7 @@ int main(int argc, char** argv) {
     engine::Screen::SetSafeAreaInsets(o.safeArea);
     engine::SceneManager::LoadScene(first);
     engine::Engine::Run(o.frames);
-    int status = 0;
+    int status = Game::GameDataManager::QuitSaveFailed() ? 1 : 0;  // the run's progress is lost
     if (!o.screenshot.empty() && !engine::Graphics::SaveScreenshot(o.screenshot)) status = 1;
     engine::Engine::Shutdown();
     return status;

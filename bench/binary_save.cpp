@@ -1,15 +1,17 @@
 // Saving and loading a record the size of the game's: 200 board entries and 6 scores (target: 1 ms each).
+// A durable save is timed beside the same system calls on the same bytes made with plain POSIX calls
+// (three fsyncs: the temporary file, the folder after the backup, the folder after the rename), so what
+// the save adds to the disk's own time shows on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/Application.h"
-#include "core/Engine.h"
-#include "core/Log.h"
+#include "support/HeadlessRun.h"
+#include "support/PlainDurableWrite.h"
+#include "wuxlib/data/BinaryContainer.h"
 #include "wuxlib/data/BinaryDataManager.h"
 
 namespace {
@@ -43,35 +45,28 @@ struct BenchRecord : WUXLib::BinaryData {
 };
 WUX_JSON_FIELDS(BenchRecord, board, scores, currentScore)
 
-class Folder {
-public:
-    Folder()
-        : path(std::filesystem::temp_directory_path() /
-               ("pibo-bench-" + std::to_string(std::random_device{}()))) {
-        engine::EngineOptions o;
-        o.headless = true;
-        o.seed = 1;
-        o.saveDir = path.string();
-        engine::Engine::Init(o);
-        engine::Log::SetLevel(engine::LogLevel::Error);
-    }
-    ~Folder() {
-        engine::Engine::Shutdown();
-        std::filesystem::remove_all(path);
-    }
-    std::filesystem::path path;
-};
-
 void BM_SaveRecord(benchmark::State& state) {
-    Folder folder;
+    testing_support::HeadlessRun run;
     BenchRecord record;
     record.SetupDefault();
     for (auto _ : state) benchmark::DoNotOptimize(WUXLib::BinaryDataManager::SaveData(record, "bench.kelbo"));
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 
+// The reference: the system calls of BM_SaveRecord on its bytes, and nothing else.
+void BM_SaveRecordSameSystemCalls(benchmark::State& state) {
+    testing_support::HeadlessRun run;
+    BenchRecord record;
+    record.SetupDefault();
+    const std::string bytes = WUXLib::container::Write(WUXLib::JsonTool::SerializeObject(record));
+    const std::string file = (run.path() / "bench.kelbo").string();
+    testing_support::PlainDurableWrite(file, bytes, false);
+    for (auto _ : state) benchmark::DoNotOptimize(testing_support::PlainDurableWrite(file, bytes, true));
+}
+BENCHMARK(BM_SaveRecordSameSystemCalls)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadRecord(benchmark::State& state) {
-    Folder folder;
+    testing_support::HeadlessRun run;
     BenchRecord record;
     record.SetupDefault();
     WUXLib::BinaryDataManager::SaveData(record, "bench.kelbo");
@@ -94,5 +89,14 @@ void BM_EncodeDecodeRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeDecodeRecord)->Unit(benchmark::kMicrosecond);
+
+// The text of a save alone: record to indented JSON to container bytes.
+void BM_EncodeRecord(benchmark::State& state) {
+    BenchRecord record;
+    record.SetupDefault();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WUXLib::container::Write(WUXLib::JsonTool::SerializeObject(record)));
+}
+BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

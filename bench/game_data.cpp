@@ -3,41 +3,24 @@
 // sound once the channel pool has grown.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "core/Scene.h"
 #include "game/audios/AudioAssets.h"
 #include "game/audios/AudioSoManager.h"
 #include "game/audios/SoundCatalogue.h"
 #include "game/datas/LocalDataJson.h"
+#include "support/HeadlessRun.h"
 #include "wuxlib/audio/AudioPlayer.h"
 #include "wuxlib/data/BinaryDataManager.h"
 
 namespace {
 
-// A headless engine over a temporary data folder for one benchmark.
-class Run {
-public:
-    Run()
-        : path(std::filesystem::temp_directory_path() /
-               ("pibo-bench-" + std::to_string(std::random_device{}()))) {
-        engine::EngineOptions o;
-        o.headless = true;
-        o.seed = 1;
-        o.saveDir = path.string();
-        engine::Engine::Init(o);
-        engine::Log::SetLevel(engine::LogLevel::Error);
-        engine::SceneManager::CreateScene("Game");
-    }
-    ~Run() {
-        engine::Engine::Shutdown();
-        std::filesystem::remove_all(path);
-    }
-    std::filesystem::path path;
+// The game's scene beside a headless engine over a fresh data folder.
+struct Run : testing_support::HeadlessRun {
+    Run() { engine::SceneManager::CreateScene("Game"); }
 };
 
 Game::LocalData FullRecord() {

@@ -5,8 +5,15 @@
 // runs wait for the asset workers instead of outrunning them), counted here in-process and given to
 // --frames.
 //
+// The loading scene's first frame is also timed in turn with two reference programs built beside this one
+// (bench/reference), the same way, with the ratios: `ref_loading_screen_alone`, the game's start to that
+// frame with the game scene's asset work taken out (so its exit has no worker to wait for), and
+// `ref_text_window`, a bare SDL2 and SDL_ttf program that opens a window (SDL's dummy video driver) and
+// draws one line of text.
+//
 //   bench_game_startup [--pibo=PATH] [benchmark flags]
-// Without --pibo the executable is looked for beside this program and one folder up.
+// Without --pibo the executable is looked for beside this program and one folder up; the reference
+// programs are looked for beside this program.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,6 +30,7 @@
 #include "core/Find.h"
 #include "game/const/SceneConst.h"
 #include "game/controllers/GameManager.h"
+#include "render/TextRasterizer.h"
 #include "support/GamePlayDriver.h"
 #include "support/GameSession.h"
 #include "support/Steps.h"
@@ -33,36 +41,59 @@ namespace {
 
 std::filesystem::path piboPath;
 
-std::filesystem::path FindPibo() {
+std::filesystem::path Self() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
+    return ec ? std::filesystem::path() : self;
+}
+
+std::filesystem::path FindPibo() {
+    const std::filesystem::path self = Self();
+    if (self.empty()) return {};
+    std::error_code ec;
     for (const auto& dir : {self.parent_path(), self.parent_path().parent_path()})
         if (std::filesystem::is_regular_file(dir / "pibo", ec)) return dir / "pibo";
     return {};
 }
 
-// Runs the executable headless for `frames` frames with its output discarded; the exit status, or nothing
-// if it could not be started or did not exit normally.
-std::optional<int> RunPibo(const std::string& saveDir, long long frames, const std::string& scene = {}) {
-    const std::string exe = piboPath.string();
-    std::vector<std::string> args{exe,          "--headless", "--frames", std::to_string(frames),
-                                  "--save-dir", saveDir};
-    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+// A reference program built beside this one, or nothing.
+std::filesystem::path FindReference(const char* name) {
+    const std::filesystem::path self = Self();
+    std::error_code ec;
+    if (self.empty() || !std::filesystem::is_regular_file(self.parent_path() / name, ec)) return {};
+    return self.parent_path() / name;
+}
+
+// Runs a program with its output discarded, with `extraEnv` ("NAME=value") added to this process's
+// environment; the exit status, or nothing if it could not be started or did not exit normally.
+std::optional<int> RunProcess(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnv);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    for (char** e = environ; *e; ++e) envp.push_back(*e);  // later duplicates lose to the first
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t io;
     posix_spawn_file_actions_init(&io);
     posix_spawn_file_actions_addopen(&io, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&io, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, exe.c_str(), &io, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, args[0].c_str(), &io, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&io);
     if (failed) return std::nullopt;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return std::nullopt;
     return WEXITSTATUS(status);
+}
+
+// Runs the executable headless for `frames` frames.
+std::optional<int> RunPibo(const std::string& saveDir, long long frames, const std::string& scene = {}) {
+    std::vector<std::string> args{piboPath.string(),      "--headless", "--frames",
+                                  std::to_string(frames), "--save-dir", saveDir};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+    return RunProcess(std::move(args));
 }
 
 // The frame of a first session in which "GamePlay" is first shown after "Init" (0: it never came), counted
@@ -113,6 +144,51 @@ void RunFirstSessions(benchmark::State& state, long long frames) {
 // The loading scene's first frame.
 void BM_ProcessToFirstInitFrame(benchmark::State& state) { RunFirstSessions(state, 1); }
 BENCHMARK(BM_ProcessToFirstInitFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The loading scene's first frame (a first session) in turn with each reference program, the same way:
+// the iteration's time is the game's; the counters hold each program's mean and the game's ratio to each.
+void BM_FirstInitFrameBesideReferences(benchmark::State& state) {
+    const std::filesystem::path alone = FindReference("ref_loading_screen_alone");
+    const std::filesystem::path text = FindReference("ref_text_window");
+    if (piboPath.empty() || alone.empty() || text.empty()) {
+        state.SkipWithError("pibo or a reference program not found: build bench_game_startup's dependencies");
+        return;
+    }
+    const std::string font = engine::TextRasterizer::kFontPath;
+    double game = 0, withoutAssets = 0, bare = 0;
+    auto timed = [](double& total, auto&& run) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = run() == std::optional<int>(0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        total += seconds;
+        return ok ? seconds : -1;
+    };
+    for (auto _ : state) {
+        std::optional<testing_support::TempDir> saves;
+        saves.emplace("pibo-bench");
+        const double seconds = timed(game, [&] { return RunPibo(saves->path().string(), 1); });
+        saves.emplace("pibo-bench");
+        const bool referencesRan = timed(withoutAssets,
+                                         [&] {
+                                             return RunProcess({alone.string(), saves->path().string()});
+                                         }) >= 0 &&
+                                   timed(bare, [&] {
+                                       return RunProcess({text.string(), font}, {"SDL_VIDEODRIVER=dummy"});
+                                   }) >= 0;
+        if (seconds < 0 || !referencesRan) {
+            state.SkipWithError("pibo or a reference program did not start or exited with a failure");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = game / n * 1e3;
+    state.counters["without_assets_ms"] = withoutAssets / n * 1e3;
+    state.counters["text_window_ms"] = bare / n * 1e3;
+    state.counters["ratio_to_without_assets"] = game / withoutAssets;
+    state.counters["ratio_to_text_window"] = game / bare;
+}
+BENCHMARK(BM_FirstInitFrameBesideReferences)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The game scene's first frame, through the loading scene and its gates.
 void BM_ProcessToFirstGameFrameThroughInit(benchmark::State& state) {

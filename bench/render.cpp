@@ -6,11 +6,15 @@
 // device's copies the frame onto its surface, which the rasteriser's off-screen device need not do.
 // The rasteriser draws on its worker threads as well (raster) or alone on the calling thread
 // (raster_alone, what a single core gets), so times are wall-clock and CPU time counts every thread.
+// The board's items lie still, as on a board at rest, and the rasteriser's still layer keeps them; with a
+// camera that moves every frame (the third argument 1) nothing repeats, and every frame is drawn whole.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/Transform.h"
+#include "render/Camera.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
 #include "render/SdlRenderDevice.h"
@@ -62,23 +66,31 @@ void BM_FrameWithBoard(benchmark::State& state, Device device) {
     if (!engine.ready(device)) return state.SkipWithError("no SDL software renderer");
     testing_support::BuildBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 60; ++i) Engine::Step(1.0f / 60);  // effects reach their steady state
-    for (auto _ : state) Engine::Step(1.0f / 60);
+    Transform& camera = Camera::main()->transform();
+    const bool moving = state.range(2) != 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (moving) camera.SetPosition({0.01f * static_cast<float>(++frame % 2), 0, -10});
+        Engine::Step(1.0f / 60);
+    }
     state.SetLabel("ms per frame");
 }
 BENCHMARK_CAPTURE(BM_FrameWithBoard, raster, Device::Raster)
-    ->Args({150, 10})
-    ->Args({0, 0})
+    ->Args({150, 10, 0})
+    ->Args({150, 10, 1})
+    ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_FrameWithBoard, raster_alone, Device::RasterAlone)
-    ->Args({150, 10})
+    ->Args({150, 10, 0})
+    ->Args({150, 10, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_FrameWithBoard, sdl_software, Device::SdlSoftware)
-    ->Args({150, 10})
-    ->Args({0, 0})
+    ->Args({150, 10, 0})
+    ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -1,5 +1,6 @@
 // The keyed store: the cost of one write (a full atomic rewrite of the file: temporary file, fsync,
-// rename, folder fsync), measured as 1000 writes of one key with a small and a larger store around it;
+// rename, folder fsync), measured as 1000 writes of one key with a small and a larger store around it,
+// beside the same system calls on the same bytes made with plain POSIX calls;
 // and its file codec alone, for a store of 50 keys: writing the current form (CBOR), and reading the
 // current form against the earlier hand-made one.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "save/SaveStore.h"
 #include "save/StoreFile.h"
 #include "support/EarlierStoreFile.h"
+#include "support/PlainDurableWrite.h"
 
 namespace {
 
@@ -35,6 +37,25 @@ void BM_ThousandWritesOfOneKey(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ThousandWritesOfOneKey)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reference: the system calls of those writes (two fsyncs each) on the same bytes, and nothing else.
+void BM_ThousandWritesSameSystemCalls(benchmark::State& state) {
+    const auto dir = FreshFolder();
+    const std::string file = (dir / engine::SaveStore::kFileName).string();
+    engine::store::Entries entries;
+    for (int i = 0; i < state.range(0); ++i)
+        entries["key" + std::to_string(i)] = {engine::store::Payload<int>::tag,
+                                              engine::store::Payload<int>::ToJson(i)};
+    entries["score"] = {engine::store::Payload<int>::tag, engine::store::Payload<int>::ToJson(0)};
+    const std::string bytes = engine::store::Serialize(entries);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(testing_support::PlainDurableWrite(file, bytes, false));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ThousandWritesSameSystemCalls)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadFromMemory(benchmark::State& state) {
     const auto dir = FreshFolder();

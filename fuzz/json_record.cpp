@@ -1,5 +1,5 @@
 // The JSON record reader and the indenter on arbitrary text: no exception, crash or hang; a record that
-// reads must read the same again from its own indented text.
+// reads must read the same again from its own indented text, which is its compact JSON indented.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!WUXLib::JsonTool::TryDeserializeObject(text, record, error)) return 0;
     Record again;
     const std::string written = WUXLib::JsonTool::SerializeObject(record);
+    // Written in one pass, it is the indented compact JSON.
+    const std::string compact =
+        nlohmann::ordered_json(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (written != WUXLib::JsonTool::FormatJson(compact)) std::abort();
     if (!WUXLib::JsonTool::TryDeserializeObject(written, again, error)) std::abort();
     // NaN never compares equal; only compare records that hold none.
     for (const Entry& e : record.board)

@@ -9,7 +9,7 @@ enum class AudioDeviceKind { Null, Mixer };
 
 class Audio {
 public:
-    // Opens the device (SDL_mixer falls back to null, logged) and installs the frame hook.
+    // Opens the device (the mixer device falls back to null, logged) and installs the frame hook.
     static void Install(AudioDeviceKind kind);
     // The null device until one is installed. Not owned by callers.
     static AudioDevice& device();

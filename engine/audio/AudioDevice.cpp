@@ -1,13 +1,13 @@
 #include "audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
 
+#include "audio/VoiceMixer.h"
 #include "core/Log.h"
 #include "core/Time.h"
 
@@ -41,114 +41,126 @@ private:
     int last_ = 0;
 };
 
-// A clip converted to the device's format.
-struct Converted {
-    Mix_Chunk* chunk;
-    Uint8* buffer;
-};
-
+// Plays through SDL's own audio device and mixes the voices itself (VoiceMixer) in the device's callback,
+// Fill, on SDL's audio thread; the header says which thread owns what. Made after SDL's audio subsystem is
+// started, which it stops.
 class MixerAudioDevice final : public AudioDevice {
 public:
-    MixerAudioDevice(int frequency, Uint16 format, int channels)
-        : frequency_(frequency), format_(format), channels_(channels) {
-        Mix_AllocateChannels(kVoices);
-    }
+    // 16-bit stereo at 44.1 kHz, whatever the card wants: SDL converts to that.
+    static constexpr int kRate = 44100;
+    static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+    static constexpr int kChannels = 2;
+
+    MixerAudioDevice() : mixer_(kFormat, kChannels) {}
     ~MixerAudioDevice() override {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        for (auto& [clip, c] : owned_) Release(c);
+        if (id_) SDL_CloseAudioDevice(id_);  // waits for a running callback; none comes after it
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    // Opens the default output and starts it; false when it cannot.
+    bool Open() {
+        SDL_AudioSpec want{};
+        want.freq = kRate;
+        want.format = kFormat;
+        want.channels = kChannels;
+        want.samples = 1024;
+        want.callback = &MixerAudioDevice::Fill;
+        want.userdata = this;
+        id_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // opened paused: no callback yet
+        if (id_ == 0) return false;
+        SDL_PauseAudioDevice(id_, 0);
+        return true;
+    }
+
     bool audible() const override { return true; }
-    void ApplyPause(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+    void ApplyPause(bool paused) override { SDL_PauseAudioDevice(id_, paused ? 1 : 0); }
 
     int Play(AudioClip& clip, bool loop, float gain) override {
-        Mix_Chunk* chunk = ChunkFor(clip);
-        if (!chunk) return 0;
-        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0) {
-            Log::Warning(std::string("no free sound channel for ") + clip.name());
+        const VoiceMixer::Pcm* pcm = PcmFor(clip);
+        if (!pcm) return 0;
+        const int voice = last_ + 1;
+        bool started = false;
+        {
+            Locked lock(id_);
+            started = mixer_.Start(voice, *pcm, loop, gain);
+        }
+        if (!started) {
+            Log::Warning(std::string("no free sound voice for ") + clip.name());
             return 0;
         }
-        Mix_Volume(channel, ToMixVolume(gain));
-        if (paused()) Mix_Pause(channel);
-        // A voice is its channel and the chunk it started, so a reused channel is not mistaken for it.
-        const int voice = ++last_;
-        voices_[voice] = {channel, chunk};
-        return voice;
+        return last_ = voice;
     }
     void SetGain(int voice, float gain) override {
-        if (auto* v = Find(voice)) Mix_Volume(v->channel, ToMixVolume(gain));
+        Locked lock(id_);
+        mixer_.SetGain(voice, gain);
     }
     void Stop(int voice) override {
-        if (auto* v = Find(voice)) Mix_HaltChannel(v->channel);
-        voices_.erase(voice);
+        Locked lock(id_);
+        mixer_.Stop(voice);
     }
     bool IsPlaying(int voice) const override {
-        auto it = voices_.find(voice);
-        return it != voices_.end() && Mix_Playing(it->second.channel) &&
-               Mix_GetChunk(it->second.channel) == it->second.chunk;
+        Locked lock(id_);
+        return mixer_.IsPlaying(voice);
     }
     void Free(AudioClip& clip) override {
         auto it = owned_.find(&clip);
         if (it == owned_.end()) return;
-        Release(it->second);  // halts the channels that play it
+        {
+            Locked lock(id_);
+            mixer_.StopAll(it->second);
+        }
         owned_.erase(it);
         clip.SetDeviceHandle(nullptr, 0);
     }
 
 private:
-    static constexpr int kVoices = 32;
-    struct Voice {
-        int channel;
-        Mix_Chunk* chunk;
+    class Locked {
+    public:
+        explicit Locked(SDL_AudioDeviceID id) : id_(id) { SDL_LockAudioDevice(id_); }
+        ~Locked() { SDL_UnlockAudioDevice(id_); }
+        Locked(const Locked&) = delete;
+        Locked& operator=(const Locked&) = delete;
+
+    private:
+        SDL_AudioDeviceID id_;
     };
-    static int ToMixVolume(float gain) {
-        return std::clamp(static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
+
+    // SDL's audio thread, under the device's lock. Silence is 0 in a signed format.
+    static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        static_cast<MixerAudioDevice*>(self)->mixer_.Mix(stream, bytes);
     }
-    static void Release(Converted& c) {
-        Mix_FreeChunk(c.chunk);
-        SDL_free(c.buffer);
-    }
-    const Voice* Find(int voice) const {
-        auto it = voices_.find(voice);
-        if (it == voices_.end() || Mix_GetChunk(it->second.channel) != it->second.chunk) return nullptr;
-        return &it->second;
-    }
-    Mix_Chunk* ChunkFor(AudioClip& clip) {
+
+    // The clip in the device's format, converted on its first play.
+    const VoiceMixer::Pcm* PcmFor(AudioClip& clip) {
         if (clip.deviceHandle() && clip.deviceSerial() == serial())
-            return static_cast<Converted*>(clip.deviceHandle())->chunk;
+            return static_cast<const VoiceMixer::Pcm*>(clip.deviceHandle());
         if (clip.samples() == 0) return nullptr;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.frequency(), format_, static_cast<Uint8>(channels_),
-                              frequency_) < 0)
-            return nullptr;
-        const int bytes = clip.samples() * static_cast<int>(sizeof(float));
-        auto* buffer = static_cast<Uint8*>(
-            SDL_malloc(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(1, cvt.len_mult))));
-        if (!buffer) return nullptr;
-        std::memcpy(buffer, clip.data().data(), static_cast<size_t>(bytes));
-        cvt.buf = buffer;
-        cvt.len = bytes;
-        Mix_Chunk* chunk = SDL_ConvertAudio(&cvt) == 0
-                               ? Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(cvt.len_cvt))
-                               : nullptr;
-        if (!chunk) {
-            SDL_free(buffer);
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.frequency(), kFormat, kChannels, kRate) < 0) {
             Log::Error("cannot prepare sound " + clip.name() + ": " + SDL_GetError());
             return nullptr;
         }
-        auto& c = owned_[&clip];
-        c = {chunk, buffer};
-        clip.SetDeviceHandle(&c, serial());
-        return chunk;
+        const size_t bytes = static_cast<size_t>(clip.samples()) * sizeof(float);
+        VoiceMixer::Pcm work(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(work.data(), clip.data().data(), bytes);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Error("cannot prepare sound " + clip.name() + ": " + SDL_GetError());
+            return nullptr;
+        }
+        work.resize(static_cast<size_t>(cvt.len_cvt));
+        VoiceMixer::Pcm& pcm = owned_[&clip] = std::move(work);
+        clip.SetDeviceHandle(&pcm, serial());
+        return &pcm;
     }
 
-    int frequency_;
-    Uint16 format_;
-    int channels_;
-    std::map<AudioClip*, Converted> owned_;
-    std::map<int, Voice> voices_;
+    SDL_AudioDeviceID id_ = 0;
+    VoiceMixer mixer_;
+    std::map<AudioClip*, VoiceMixer::Pcm> owned_;  // a node map: a clip's samples never move
     int last_ = 0;
 };
 
@@ -163,15 +175,10 @@ std::unique_ptr<AudioDevice> MakeMixerAudioDevice() {
         Log::Warning(std::string("no sound: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_unique<MixerAudioDevice>(frequency, format, channels);
+    auto device = std::make_unique<MixerAudioDevice>();
+    if (device->Open()) return device;
+    Log::Warning(std::string("no sound: ") + SDL_GetError());
+    return nullptr;
 }
 
 }  // namespace engine

@@ -1,9 +1,16 @@
 #pragma once
 // What audio sources ask of a sound backend: start a clip on a voice, set its gain, stop it, ask
-// whether it still plays. SDL_mixer plays through the sound card; the null device plays nothing and
-// counts a non-looping voice as playing for the clip's length of engine time (unscaled, so it runs on
-// while the time scale is 0 and stands still while the engine is frozen). Main thread only; owned by
-// Audio.
+// whether it still plays. The null device plays nothing and counts a non-looping voice as playing for the
+// clip's length of engine time (unscaled, so it runs on while the time scale is 0 and stands still while
+// the engine is frozen). The mixer device plays through SDL's audio device and adds the voices up itself
+// (VoiceMixer).
+//
+// Threads: the engine calls every method on the main thread, which owns the device, its clips' converted
+// samples (made at a clip's first play, freed with the clip) and the voice ids. The mixer device's voices
+// (which clip, where each stands, its volume) are shared with SDL's audio thread, which mixes them in the
+// device's callback under SDL's lock of that device; the main thread takes the same lock
+// (SDL_LockAudioDevice) for every look at or change of them, and stops a clip's voices under it before its
+// samples are freed. Owned by Audio.
 #include <cstdint>
 #include <memory>
 
@@ -41,7 +48,7 @@ private:
 };
 
 std::unique_ptr<AudioDevice> MakeNullAudioDevice();
-// Null when the sound card cannot be opened (logged).
+// Null when SDL's audio device cannot be opened (logged).
 std::unique_ptr<AudioDevice> MakeMixerAudioDevice();
 
 }  // namespace engine

@@ -76,11 +76,12 @@ void Synth::Shape(std::vector<float>& samples, const Envelope& e) {
 }
 
 std::vector<float> Synth::Melody(const std::vector<Note>& notes, float bpm, Wave wave, float volume,
-                                 const Envelope& envelope) {
+                                 const Envelope& envelope, const std::stop_token& stop) {
     std::vector<float> out;
     const float beat = 60.0f / std::max(bpm, 1.0f);
     float at = 0;
     for (const Note& n : notes) {
+        if (stop.stop_requested()) return {};
         const float seconds = n.beats * beat;
         if (n.midi >= 0) {
             auto tone = Tone(NoteFrequency(n.midi), seconds, wave, volume);

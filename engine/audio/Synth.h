@@ -3,6 +3,7 @@
 // Everything works on mono float samples at AudioClip::kDefaultFrequency; values are kept in -1..1 by
 // the caller's volumes (ToClip clips anything beyond).
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ public:
     // White noise (the engine's own fixed seed: the same every run).
     static std::vector<float> Noise(float seconds, float volume = 0.5f);
     static void Shape(std::vector<float>& samples, const Envelope& envelope);
-    // Notes one after another at `bpm` beats a minute, each shaped by `envelope`.
+    // Notes one after another at `bpm` beats a minute, each shaped by `envelope`. Empty once `stop` is
+    // requested (looked at between notes), so that long music can be abandoned quickly.
     static std::vector<float> Melody(const std::vector<Note>& notes, float bpm, Wave wave, float volume,
-                                     const Envelope& envelope = {});
+                                     const Envelope& envelope = {}, const std::stop_token& stop = {});
     // Adds `other` into `into` starting `at` seconds in, growing `into` as needed.
     static void Mix(std::vector<float>& into, const std::vector<float>& other, float at = 0);
     // A simple low-pass (0..1: higher keeps more of the high tones) to soften square and saw waves.

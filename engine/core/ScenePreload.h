@@ -3,7 +3,9 @@
 // its own. SceneManager::SetPreload ties one to a scene: a load of the scene starts it, an asynchronous load
 // counts its progress and holds the scene until it is done, and a synchronous load finishes it first.
 // The engine calls every method on the main thread; whatever touches the engine's objects (assets,
-// clips, textures on the device) must be done there, in Advance or Complete, never on a worker.
+// clips, textures on the device) must be done there, in Advance or Complete, never on a worker. Destroying
+// one (Engine::Shutdown clears them, also when the game quits during a load) ends its work without handing
+// anything over, and should not wait long for work that is thrown away.
 namespace engine {
 
 class ScenePreload {

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "audio/Audio.h"
 #include "core/Application.h"
@@ -11,6 +15,7 @@
 #include "core/Log.h"
 #include "input/Input.h"
 #include "render/Graphics.h"
+#include "render/RendererChoice.h"
 #include "render/SdlRenderDevice.h"
 #include "render/SdlWindowPresenter.h"
 #include "render/SoftwareRenderDevice.h"
@@ -51,14 +56,55 @@ int ToButton(Uint8 b) {
     return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
 }
 
+// SIGTERM and SIGINT end the run as a closed window does: the handler only notes the signal, and the next
+// frame's events turn it into Application::Quit, so the quit (and its save) runs on the main thread. The
+// handler is one-shot (SA_RESETHAND): a second signal ends a game stuck in its quit at once.
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+void NoteQuitSignal(int signal) { gQuitSignal = signal; }
+
+class QuitSignals {
+public:
+    void Install() {
+        Restore();
+        gQuitSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = &NoteQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &previous_[i]);
+            // A signal the caller ignores (a game started in the background or under nohup) stays ignored.
+            if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
+        installed_ = true;
+    }
+    void Restore() {
+        if (!installed_) return;
+        for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+        installed_ = false;
+    }
+    // The signal noted since the last call, or 0.
+    static int Take() {
+        const int signal = gQuitSignal;
+        gQuitSignal = 0;
+        return signal;
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT};
+    struct sigaction previous_[std::size(kSignals)]{};
+    bool installed_ = false;
+};
+
 class PlatformSubsystem final : public Subsystem {
 public:
     PlatformSubsystem() : Subsystem(FrameStep::Platform) {}
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     Uint32 sdlSystems = 0;
     bool installed = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> our finger id (from 1)
+    QuitSignals quitSignals;
 
     // With a logical size set on the renderer, SDL itself maps pointer events into the logical screen
     // (mouse positions in logical pixels, touches normalised over it) before they are queued: they are only
@@ -84,6 +130,11 @@ public:
     }
 
     void PollEvents() override {
+        if (const int signal = QuitSignals::Take()) {
+            Log::Info(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                      ": quitting, as a closed window does");
+            Application::Quit();
+        }
         if (!window) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
@@ -154,26 +205,68 @@ public:
 
     void Shutdown() override {
         Graphics::Reset();  // the renderer goes before its window
-        renderer = nullptr;
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
         fingers.clear();
         if (sdlSystems) SDL_QuitSubSystem(sdlSystems);
         sdlSystems = 0;
+        quitSignals.Restore();
         installed = false;
     }
 };
 
-// A GPU renderer draws the scene itself. A software one (no GPU, or SDL_RENDER_DRIVER=software) only shows
-// frames that the engine's rasteriser drew: SDL's own drawing of them is several times slower.
-std::unique_ptr<RenderDevice> WindowDevice(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        Log::Info(std::string("no GPU renderer (SDL's is \"") + info.name +
-                  "\"): the engine's rasteriser draws the frames, SDL only shows them");
-        return std::make_unique<SoftwareRenderDevice>(std::make_unique<SdlWindowPresenter>(renderer));
+// The OpenGL GL_RENDERER string of the context that SDL's renderer made current: empty for a renderer that
+// is not OpenGL.
+std::string GlRendererName(const SDL_RendererInfo& info) {
+    if (std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+RendererChoice::Request AskedRenderer() {
+    const char* value = std::getenv(RendererChoice::kVariable);
+    const auto request = RendererChoice::ParseRequest(value ? value : "");
+    if (!request)
+        Log::Warning(std::string(RendererChoice::kVariable) + "=" + value +
+                     " is none of auto, gpu, software: the renderer is chosen as for auto");
+    // SDL's own software renderer asked for: the engine's rasteriser draws, which is faster.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (request.value_or(RendererChoice::Request::Auto) == RendererChoice::Request::Auto && driver &&
+        SDL_strcasecmp(driver, "software") == 0)
+        return RendererChoice::Request::Software;
+    return request.value_or(RendererChoice::Request::Auto);
+}
+
+// The window's device, its renderer showing the logical screen letterboxed (null when none can be made).
+// A GPU renderer draws the scene itself. Without one (a software renderer, or OpenGL rasterising on the
+// processor) the engine's rasteriser draws the frames and SDL's software renderer only shows them on the
+// window's own surface.
+std::unique_ptr<RenderDevice> WindowDevice(SDL_Window* window, int width, int height) {
+    const RendererChoice::Request request = AskedRenderer();
+    if (request != RendererChoice::Request::Software) {
+        if (SDL_Renderer* gpu = SDL_CreateRenderer(
+                window, -1,
+                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC)) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(gpu, &info);
+            const std::string gl = GlRendererName(info);
+            if (!RendererChoice::UseEngineRasteriser(request, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
+                                                     gl)) {
+                SDL_RenderSetLogicalSize(gpu, width, height);
+                return std::make_unique<SdlRenderDevice>(gpu);
+            }
+            Log::Info(std::string("no GPU (SDL's renderer is \"") + info.name +
+                      (gl.empty() ? "" : "\" on \"" + gl) +
+                      "\"): the engine's rasteriser draws the frames, SDL only shows them");
+            SDL_DestroyRenderer(gpu);
+        }
     }
-    return std::make_unique<SdlRenderDevice>(renderer);
+    SDL_Renderer* shower = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!shower) return nullptr;
+    SDL_RenderSetLogicalSize(shower, width, height);
+    return std::make_unique<SoftwareRenderDevice>(std::make_unique<SdlWindowPresenter>(shower));
 }
 
 PlatformSubsystem& P() {
@@ -195,6 +288,9 @@ bool Platform::Install(const PlatformOptions& o) {
     Engine::AddSubsystem(&Graphics::subsystem());
     Graphics::SetScreenSize(o.width, o.height);
     IMG_Init(IMG_INIT_PNG);
+    // The same handlers with a window or without: SDL's own would only turn the signal into its quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    p.quitSignals.Install();
 
     bool ok = true;
     std::unique_ptr<RenderDevice> device;
@@ -204,6 +300,9 @@ bool Platform::Install(const PlatformOptions& o) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // A software renderer shows frames on the window's own surface: backed by OpenGL, that surface
+        // would bring back the cost of a software OpenGL for a plain copy. A GPU renderer never uses it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("cannot start video: ") + SDL_GetError());
             ok = false;
@@ -220,16 +319,8 @@ bool Platform::Install(const PlatformOptions& o) {
             }
             p.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (p.window) {
-                p.renderer = SDL_CreateRenderer(
-                    p.window, -1,
-                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-                if (!p.renderer) p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
-            }
-            if (p.renderer) {
-                SDL_RenderSetLogicalSize(p.renderer, o.width, o.height);
-                device = WindowDevice(p.renderer);
-            } else {
+            if (p.window) device = WindowDevice(p.window, o.width, o.height);
+            if (!device) {
                 Log::Error(std::string("cannot open the window: ") + SDL_GetError());
                 ok = false;
             }

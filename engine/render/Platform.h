@@ -2,11 +2,15 @@
 // The window and the platform's events: one call sets up rendering, input and audio for a run.
 //
 // Windowed: an SDL window (resizable, letterboxed to the logical size), its renderer, the SDL_mixer
-// audio device. A GPU renderer draws the frames itself; over a software one the engine's own rasteriser
-// draws them and the renderer only shows them (the faster of the two without a GPU). Headless: no
-// window, the engine's rasteriser drawing off screen, the null audio device. Each frame's PollEvents
+// audio device. A GPU renderer draws the frames itself. Without a GPU (SDL's renderer a software one, or
+// its OpenGL a rasteriser on the processor: RendererChoice) the engine's own rasteriser draws them and
+// SDL's software renderer only shows them on the window's plain surface (the faster of the two without a
+// GPU). PIBO_RENDERER=gpu or =software forces either. Headless: no window, the engine's rasteriser
+// drawing off screen, the null audio device. Each frame's PollEvents
 // turns SDL events into Input state, focus lost / gained and the app going to / coming from the
 // background into Application::NotifyPause(true / false), and a quit request into Application::Quit().
+// SIGTERM and SIGINT are quit requests too, windowed or headless (noted by a handler, acted on by the next
+// frame's events); a second one ends the process at once. Shutdown puts the earlier handlers back.
 //
 // Call after Engine::Init; Engine::Shutdown takes everything down again. Main thread only.
 #include <string>

@@ -15,13 +15,19 @@ constexpr size_t kSmallWork = 64 * 1024;
 // A filled pixel costs about this much less than a blended one: a clear alone is drawn on the caller.
 constexpr size_t kFillCost = 16;
 
+// The work of a draw: pixels of its rows, fills counted cheaper. An upper bound on its cost.
+size_t Work(const RasterDraw& d) {
+    const size_t pixels = static_cast<size_t>(d.bottom - d.top) * static_cast<size_t>(d.surface.width);
+    return d.fill ? pixels / kFillCost : pixels;
+}
+
 // The rows of the surface's clip.
 int ClipTop(const raster::Surface& s) { return std::max(0, s.clip.y); }
 int ClipBottom(const raster::Surface& s) { return std::min(s.height, s.clip.y + s.clip.height); }
 
 }  // namespace
 
-void RasterQueue::Record(Recorded draw, float top, float bottom) {
+void RasterQueue::Record(RasterDraw draw, float top, float bottom) {
     const int y0 = ClipTop(draw.surface), y1 = ClipBottom(draw.surface);
     if (y0 >= y1) return;
     // Kept to the clip, NaN included; a row is drawn when its centre lies in [top, bottom).
@@ -32,15 +38,13 @@ void RasterQueue::Record(Recorded draw, float top, float bottom) {
     draw.top = std::max(y0, static_cast<int>(std::floor(lo)));
     draw.bottom = std::min(y1, static_cast<int>(std::ceil(hi)) + 1);
     if (draw.top >= draw.bottom) return;
-    const size_t pixels =
-        static_cast<size_t>(draw.bottom - draw.top) * static_cast<size_t>(draw.surface.width);
-    work_ += draw.fill ? pixels / kFillCost : pixels;
-    draws_.push_back(draw);
+    list_.draws.push_back(draw);
 }
 
 void RasterQueue::Fill(const raster::Surface& surface, RectInt area, Color32 color) {
     Record({.surface = surface,
             .texture = {},
+            .version = 0,
             .textured = false,
             .fill = true,
             .mode = BlendMode::Opaque,
@@ -53,47 +57,46 @@ void RasterQueue::Fill(const raster::Surface& surface, RectInt area, Color32 col
            static_cast<float>(area.y), static_cast<float>(area.y) + static_cast<float>(area.height));
 }
 
-void RasterQueue::Triangles(const raster::Surface& surface, const raster::Image* texture,
+void RasterQueue::Triangles(const raster::Surface& surface, const raster::Image* texture, uint64_t version,
                             const DeviceVertex* v, int vertexCount, const int* indices, int indexCount,
                             BlendMode mode) {
-    const size_t first = triangles_.size();
+    auto& triangles = list_.triangles;
+    const size_t first = triangles.size();
     float top = INFINITY, bottom = -INFINITY;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount)
             continue;
-        triangles_.push_back({v[ia], v[ib], v[ic]});
+        triangles.push_back({v[ia], v[ib], v[ic]});
         for (const DeviceVertex* p : {&v[ia], &v[ib], &v[ic]}) {
             // NaN spreads to the whole clip.
             top = p->y >= top ? top : std::isnan(p->y) ? -INFINITY : p->y;
             bottom = p->y <= bottom ? bottom : std::isnan(p->y) ? INFINITY : p->y;
         }
     }
-    if (triangles_.size() == first) return;
-    const size_t before = draws_.size();
+    if (triangles.size() == first) return;
+    const size_t before = list_.draws.size();
     Record({.surface = surface,
             .texture = texture ? *texture : raster::Image{},
+            .version = texture ? version : 0,
             .textured = texture != nullptr,
             .fill = false,
             .mode = mode,
             .area = {},
             .color = {},
             .first = first,
-            .count = triangles_.size() - first,
+            .count = triangles.size() - first,
             .top = 0,
             .bottom = 0},
            top, bottom);
-    if (draws_.size() == before) triangles_.resize(first);
+    if (list_.draws.size() == before) triangles.resize(first);
 }
 
-void RasterQueue::Clear() {
-    draws_.clear();
-    triangles_.clear();
-    work_ = 0;
-}
+void RasterQueue::Clear() { list_.Clear(); }
 
-void RasterQueue::DrawRows(int top, int bottom) const {
-    for (const Recorded& d : draws_) {
+void RasterQueue::DrawRows(size_t from, size_t to, int top, int bottom) const {
+    for (size_t k = from; k < to; ++k) {
+        const RasterDraw& d = list_.draws[k];
         if (d.bottom <= top || d.top >= bottom) continue;
         raster::Surface s = d.surface;
         const int y0 = std::max(ClipTop(s), top), y1 = std::min(ClipBottom(s), bottom);
@@ -104,21 +107,38 @@ void RasterQueue::DrawRows(int top, int bottom) const {
         }
         const raster::Image* texture = d.textured ? &d.texture : nullptr;
         for (size_t i = d.first; i < d.first + d.count; ++i) {
-            const auto& t = triangles_[i];
+            const auto& t = list_.triangles[i];
             raster::FillTriangle(s, texture, t[0], t[1], t[2], d.mode);
         }
     }
 }
 
-void RasterQueue::Draw(BandWorkers& workers) {
-    if (draws_.empty()) return;
-    int top = draws_.front().top, bottom = draws_.front().bottom;
-    for (const Recorded& d : draws_) top = std::min(top, d.top), bottom = std::max(bottom, d.bottom);
-    const int bands = work_ < kSmallWork ? 1 : (bottom - top + kBandRows - 1) / kBandRows;
+void RasterQueue::Draw(BandWorkers& workers, StillLayer* still) {
+    const auto& draws = list_.draws;
+    if (draws.empty()) return;
+    int top = draws.front().top, bottom = draws.front().bottom;
+    for (const RasterDraw& d : draws) top = std::min(top, d.top), bottom = std::max(bottom, d.bottom);
+    const StillLayer::Plan plan = still ? still->Prepare(list_) : StillLayer::Plan{};
+    // Copying rows back from the layer, or into it, costs about what filling them does.
+    const size_t width = static_cast<size_t>(draws.front().surface.width);
+    size_t work = (plan.restored > 0 ? still->changedRows() * width / kFillCost : 0) +
+                  (plan.kept > plan.restored ? static_cast<size_t>(bottom - top) * width / kFillCost : 0);
+    for (size_t k = plan.restored; k < draws.size(); ++k) work += Work(draws[k]);
+    const int bands = work < kSmallWork ? 1 : (bottom - top + kBandRows - 1) / kBandRows;
+    Color32* pixels = draws.front().surface.pixels;
     workers.Run(bands, [&](int band) {
-        const int y0 = top + band * kBandRows;
-        DrawRows(bands == 1 ? top : y0, bands == 1 ? bottom : std::min(bottom, y0 + kBandRows));
+        const int y0 = bands == 1 ? top : top + band * kBandRows;
+        const int y1 = bands == 1 ? bottom : std::min(bottom, y0 + kBandRows);
+        size_t from = plan.restored;
+        if (from > 0) still->Restore(pixels, y0, y1);
+        if (plan.kept > from) {
+            DrawRows(from, plan.kept, y0, y1);
+            still->Keep(pixels, y0, y1);
+            from = plan.kept;
+        }
+        DrawRows(from, draws.size(), y0, y1);
     });
+    if (still) still->Finish(list_, plan);
     Clear();
 }
 

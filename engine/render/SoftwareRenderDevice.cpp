@@ -21,6 +21,7 @@ constexpr size_t kMaxQueued = 1 << 16;
 struct SoftwareRenderDevice::Buffer {
     int width, height;
     std::vector<Color32> pixels;  // top row first
+    StillLayer still;             // what its frames' leading draws left, while they repeat
 };
 
 SoftwareRenderDevice::SoftwareRenderDevice(std::unique_ptr<FramePresenter> presenter, int threads)
@@ -34,7 +35,7 @@ SoftwareRenderDevice::~SoftwareRenderDevice() {
 }
 
 void SoftwareRenderDevice::Flush() {
-    queue_.Draw(workers_);
+    queue_.Draw(workers_, buffer_ ? &buffer_->still : nullptr);
     for (Texture2D* t : read_) t->SetDeviceHandle(nullptr, 0);
     read_.clear();
 }
@@ -49,8 +50,10 @@ SoftwareRenderDevice::Buffer* SoftwareRenderDevice::BufferOf(RenderTexture& targ
 bool SoftwareRenderDevice::MakeTarget(RenderTexture& target) {
     if (target.deviceHandle() && target.deviceSerial() == serial() && !target.deviceStale()) return true;
     if (target.deviceHandle() && target.deviceSerial() == serial()) Free(target);
-    auto* b = new Buffer{target.width(), target.height(),
-                         std::vector<Color32>(static_cast<size_t>(target.width()) * target.height())};
+    auto* b = new Buffer{target.width(),
+                         target.height(),
+                         std::vector<Color32>(static_cast<size_t>(target.width()) * target.height()),
+                         {}};
     live_.insert(b);
     target.SetDeviceHandle(b, serial());
     target.SetDeviceStale(false);
@@ -102,9 +105,11 @@ void SoftwareRenderDevice::DrawGeometry(Texture* texture, const DeviceVertex* v,
     if (!buffer_) return;
     raster::Image src{};
     const raster::Image* s = nullptr;
+    uint64_t version = 0;  // another target's pixels: they change unseen
     if (auto* t2 = dynamic_cast<Texture2D*>(texture)) {
         src = {std::as_const(*t2).data(), t2->width(), t2->height()};
         s = &src;
+        version = t2->version();
         if (t2->deviceHandle() != &readMark || t2->deviceSerial() != serial()) {
             t2->SetDeviceHandle(&readMark, serial());
             read_.push_back(t2);
@@ -115,7 +120,7 @@ void SoftwareRenderDevice::DrawGeometry(Texture* texture, const DeviceVertex* v,
         src = {b->pixels.data(), b->width, b->height};
         s = &src;
     }
-    queue_.Triangles(CurrentSurface(), s, v, vertexCount, indices, indexCount, mode);
+    queue_.Triangles(CurrentSurface(), s, version, v, vertexCount, indices, indexCount, mode);
     Queued();
 }
 

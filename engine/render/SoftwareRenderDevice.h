@@ -1,6 +1,6 @@
 #pragma once
 // The renderer that draws with the processor into render targets kept in main memory: headless runs,
-// tests and benchmarks use it, and so does a window whose SDL renderer is a software one (no GPU), with a
+// tests and benchmarks use it, and so does a window without a GPU (RendererChoice), with a
 // presenter that shows each frame in the window. Of the two ways to draw without a GPU it is the one
 // kept: bench/render measures it beside SDL's software renderer on the same frames, and SDL's, which
 // takes every triangle through its generic geometry path pixel by pixel, is many times slower.
@@ -8,7 +8,9 @@
 // Draws are held back in a RasterQueue until something needs the pixels (Present, ReadPixels, Flush, a
 // change of target, a texture they read changing or going away) and then drawn in bands of rows by the
 // caller and a few worker threads that the device owns; the pictures are the same as drawing each at
-// once. The pixel work is SoftwareRaster's, whose blending follows SDL2's equations, so pictures match
+// once. Each target has a StillLayer: the leading draws of its frames that repeat from frame to frame
+// (a backdrop, a board at rest) are drawn once into it, and a frame starts from it, drawing only what
+// changed. The pixel work is SoftwareRaster's, whose blending follows SDL2's equations, so pictures match
 // the GPU window's within rounding. Main thread only (the workers are the device's own business).
 #include <memory>
 #include <set>

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "core/Log.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 namespace {
 RenderTexture* gActive = nullptr;
+std::atomic<uint64_t> gLastVersion{0};
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 }  // namespace
@@ -41,6 +43,8 @@ Texture2D::Texture2D(int width, int height)
 
 // The device reads the pixels until it lets the texture go, so that happens while they still exist.
 Texture2D::~Texture2D() { ReleaseDeviceCopy(); }
+
+uint64_t Texture2D::NextVersion() { return ++gLastVersion; }
 
 void Texture2D::TellDevice() {
     if (deviceSerial() == Graphics::device().serial()) Graphics::device().PixelsChanging(*this);
@@ -184,6 +188,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, const std::string& 
         return false;
     }
     ReleaseDeviceCopy();
+    Changing();
     width_ = rgba->w;
     height_ = rgba->h;
     pixels_.assign(static_cast<size_t>(width_) * height_, {});

@@ -101,6 +101,10 @@ public:
     // The placeholder that stands in for an image that could not be read: a magenta and grey check.
     static std::shared_ptr<Texture2D> Placeholder(int size = 32);
 
+    // Tells these pixels apart from every other texture's and from what this one held before: it changes
+    // with every change of the pixels (any thread may change a texture that only it holds).
+    uint64_t version() const { return version_; }
+
     // Raw rows, top row first (the device's order).
     const Color32* data() const { return pixels_.data(); }
     Color32* data() {
@@ -112,11 +116,14 @@ private:
     void MakePlaceholder(int size);
     // Before any change of the pixels: the device may still hold back draws that read them.
     void Changing() {
+        version_ = NextVersion();
         if (deviceHandle()) TellDevice();
     }
+    static uint64_t NextVersion();
     void TellDevice();
     size_t Index(int x, int y) const { return static_cast<size_t>(height_ - 1 - y) * width_ + x; }
     std::vector<Color32> pixels_;
+    uint64_t version_ = NextVersion();
 };
 
 // A render target (what the game's engine calls a render texture). Created on the device on first use

@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 std::function<void(WriteStep)> gStepHook;
+std::function<int(const std::filesystem::path&)> gReadFailureHook;
 
 void Step(WriteStep step) {
     if (gStepHook) gStepHook(step);
@@ -81,8 +82,10 @@ ReadResult ReadOpen(int fd, std::string& out, std::string& error, size_t maxByte
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
                          size_t maxBytes) {
     out.clear();
+    const int injected = gReadFailureHook ? gReadFailureHook(file) : 0;
+    if (injected != 0) errno = injected;
     // Non-blocking, so that opening a FIFO does not wait for a writer.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = injected != 0 ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         const bool odd = errno == ENXIO || errno == ELOOP || errno == ENODEV;
@@ -110,7 +113,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         return false;
     }
     Step(WriteStep::TemporaryCreated);
-    const size_t half = bytes.size() / 2;
+    // Written in two halves only where a test stops the write between them.
+    const size_t half = gStepHook ? bytes.size() / 2 : 0;
     bool written = WriteAll(fd, bytes.substr(0, half));
     if (written) {
         Step(WriteStep::HalfWritten);
@@ -172,30 +176,46 @@ bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& co
 
 void SetWriteStepHook(std::function<void(WriteStep)> hook) { gStepHook = std::move(hook); }
 
-bool RecoverLeftover(const std::filesystem::path& file,
-                     const std::function<bool(const std::string&)>& complete,
-                     const std::function<void()>& beforeReplace) {
+void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook) {
+    gReadFailureHook = std::move(hook);
+}
+
+namespace {
+
+struct Leftover {
+    std::filesystem::path path;
+    std::filesystem::file_time_type time;
+};
+
+// The temporary files of `file` that a stopped write left: regular files only, never a planted link.
+std::vector<Leftover> LeftoversOf(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     const std::string prefix = file.filename().string() + ".tmp";
-    struct Leftover {
-        fs::path path;
-        fs::file_time_type time;
-    };
     std::vector<Leftover> leftovers;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name != prefix && name.rfind(prefix + "-", 0) != 0) continue;
         std::error_code e;
-        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;  // never follow or delete a planted link
+        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;
         leftovers.push_back({it->path(), it->last_write_time(e)});
     }
+    return leftovers;
+}
+
+}  // namespace
+
+bool RecoverLeftover(const std::filesystem::path& file,
+                     const std::function<bool(const std::string&)>& complete,
+                     const std::function<void()>& beforeReplace) {
+    namespace fs = std::filesystem;
+    std::vector<Leftover> leftovers = LeftoversOf(file);
     if (leftovers.empty()) return false;
     std::sort(leftovers.begin(), leftovers.end(),
               [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
-    std::error_code statError;
+    std::error_code statError, ec;
     const bool haveFile = fs::exists(fs::symlink_status(file, statError));
     const fs::file_time_type fileTime =
         haveFile ? fs::last_write_time(file, statError) : fs::file_time_type::min();
@@ -216,24 +236,77 @@ bool RecoverLeftover(const std::filesystem::path& file,
     return recovered;
 }
 
+void RemoveLeftovers(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const Leftover& l : LeftoversOf(file)) std::filesystem::remove(l.path, ec);
+}
+
+namespace {
+
+// 1 for "<base>", n for "<base>-n" (n from 2, no leading zero), 0 for any other name.
+int AsideNumber(const std::string& name, const std::string& base) {
+    if (name == base) return 1;
+    if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '-')
+        return 0;
+    const std::string digits = name.substr(base.size() + 1);
+    if (digits.size() > 4 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int n = std::stoi(digits);
+    return n >= 2 ? n : 0;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& dir, const std::string& base, int n) {
+    return dir / (n == 1 ? base : base + "-" + std::to_string(n));
+}
+
+}  // namespace
+
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
-                                const std::string& suffix) {
-    for (int n = 1; n <= 1000; ++n) {
-        std::filesystem::path target = file;
-        target += n == 1 ? suffix : suffix + "-" + std::to_string(n);
-        std::error_code ec;
-        // Taken, or not known to be free: a link planted at the name counts as taken.
-        if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
-            continue;
-        std::filesystem::rename(file, target, ec);
-        if (ec) {
-            error = ec.message();
-            return {};
-        }
-        return target;
+                                const std::string& suffix, size_t keep) {
+    namespace fs = std::filesystem;
+    constexpr int kMaxNumber = 1000;
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string base = file.filename().string() + suffix;
+    std::vector<int> numbers;  // of the copies already aside
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (const int n = AsideNumber(it->path().filename().string(), base); n > 0) numbers.push_back(n);
+    std::sort(numbers.begin(), numbers.end());
+    // After the newest; a name that is taken, or not known to be free (a planted link), is skipped.
+    int next = numbers.empty() ? 1 : numbers.back() + 1;
+    while (next <= kMaxNumber &&
+           fs::symlink_status(AsideName(dir, base, next), ec).type() != fs::file_type::not_found)
+        ++next;
+    if (next > kMaxNumber) {
+        error = "no free name to move it to";
+        return {};
     }
-    error = "no free name to move it to";
-    return {};
+    const fs::path target = AsideName(dir, base, next);
+    fs::rename(file, target, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    numbers.push_back(next);
+    // Only the newest few stay, renumbered from 1 in their order (a folder is never removed).
+    std::vector<int> kept;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const fs::path copy = AsideName(dir, base, numbers[i]);
+        if (i + keep >= numbers.size() || fs::symlink_status(copy, ec).type() == fs::file_type::directory)
+            kept.push_back(numbers[i]);
+        else
+            fs::remove(copy, ec);
+    }
+    fs::path moved = target;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const int want = static_cast<int>(i) + 1;
+        if (kept[i] == want) continue;
+        fs::rename(AsideName(dir, base, kept[i]), AsideName(dir, base, want), ec);
+        if (!ec && kept[i] == next) moved = AsideName(dir, base, want);
+    }
+    return moved;
 }
 
 }  // namespace engine

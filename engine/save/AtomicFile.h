@@ -23,6 +23,10 @@ inline constexpr size_t kMaxSaveFileBytes = size_t{16} << 20;
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
                          size_t maxBytes = kMaxSaveFileBytes);
 
+// Tests: the errno with which opening `file` for a read fails (0: it is opened as usual), so that a file
+// there that cannot be read is reproduced even where permissions do not stop the reader (root).
+void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook);
+
 // Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new contents,
 // and `file` never disappears: writes a temporary file of a fresh name ("<file>.tmp-XXXXXX", created
 // exclusively, so a link planted there is never followed), fsyncs it, renames it over `file`, then fsyncs
@@ -49,9 +53,15 @@ bool RecoverLeftover(const std::filesystem::path& file,
                      const std::function<bool(const std::string&)>& complete,
                      const std::function<void()>& beforeReplace = {});
 
-// Renames `file` to the first free "<file><suffix>", "<file><suffix>-2", ... Returns the new path, or an
-// empty path when nothing could be moved.
+// Removes the leftover temporary files of `file` (regular files named as WriteFileAtomically's and
+// KeepCopy's temporaries), as a kill between their creation and their rename leaves them.
+void RemoveLeftovers(const std::filesystem::path& file);
+
+// Renames `file` to "<file><suffix>", or "<file><suffix>-N" after the newest copy already aside, then
+// keeps only the newest `keep` copies (a folder among them is never removed), renumbered from 1 in their
+// order: "<file><suffix>" is the oldest, "-2" the next. Returns the new path of `file`, or an empty path
+// when nothing could be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
-                                const std::string& suffix = ".unreadable");
+                                const std::string& suffix = ".unreadable", size_t keep = 3);
 
 }  // namespace engine

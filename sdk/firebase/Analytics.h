@@ -1,6 +1,7 @@
 #pragma once
 // The analytics service: named events with named parameters. On the desktop each event is appended as one
-// JSON line to "analytics.jsonl" in the data folder:
+// JSON line to "analytics.jsonl" in the data folder (bounded, and never written through a link or into
+// anything but a regular file: see AnalyticsLog.h):
 //   {"time":"2026-01-31T12:00:00.000Z","event":"round_start","params":{"round":3}}
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "firebase/Control.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "core/Application.h"
+#include "core/Log.h"
+#include "firebase/RemoteValues.h"
 #include "firebase/Service.h"
 
 namespace sdk::firebase {
@@ -23,14 +23,16 @@ int Control::Count(std::string_view name) { return static_cast<int>(calls(name).
 std::vector<LoggedEvent> Control::loggedEvents() { return Service::Get().loggedEvents(); }
 
 std::string Control::remoteConfigFile() {
-    const std::filesystem::path assets = engine::Application::assetsPath();
-    std::ifstream in(assets / "firebase.json");
-    if (!in) return {};
-    const auto settings = nlohmann::json::parse(in, nullptr, false);
-    if (!settings.is_object()) return {};
-    const auto it = settings.find("remoteConfigFile");
-    if (it == settings.end() || !it->is_string() || it->get<std::string>().empty()) return {};
-    return (assets / it->get<std::string>()).string();
+    const std::filesystem::path settings =
+        std::filesystem::path(engine::Application::assetsPath()) / SettingsFile;
+    std::string error, name;
+    const auto text = engine::ReadConfigText(settings, error);
+    if (!text || !ParseRemoteConfigFileName(*text, name, error)) {
+        engine::Log::Warning("sdk::firebase: " + (text ? settings.string() + ": " : std::string()) + error +
+                             "; the remote values stay the defaults");
+        return {};
+    }
+    return (settings.parent_path() / name).string();
 }
 
 void Control::Reset() { Service::Get().Reset(); }

@@ -66,7 +66,9 @@ public:
     static std::vector<Call> calls(std::string_view name);
     static int Count(std::string_view name);
     static std::vector<LoggedEvent> loggedEvents();
-    // The desktop fetch's source: the file assets/firebase.json names, or empty when none is named.
+    static constexpr const char* SettingsFile = "firebase.json";
+    // The desktop fetch's source: the file assets/firebase.json names, or empty (with a warning) when that
+    // file cannot be read or names none.
     static std::string remoteConfigFile();
 
     // Forgets scripts, records, defaults, fetched and active values, and closes the events file.

@@ -1,7 +1,7 @@
 #pragma once
 // Remotely tuned values: defaults set by the game, values fetched from the service, which take effect once
 // an activation has completed. On the desktop a fetch reads the JSON object in the file that
-// assets/firebase.json names ("remoteConfigFile"), relative to the assets folder.
+// assets/firebase.json names ("remoteConfigFile"), a file in the assets folder (see RemoteValues.h).
 #include <chrono>
 #include <cstdint>
 #include <map>

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "common/Pump.h"
 #include "core/Application.h"
@@ -25,27 +24,6 @@ std::string UtcNow() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
     return text;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "cannot read " + path.string() + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxRemoteValuesBytes) {
-        error = path.string() + " is larger than " + std::to_string(kMaxRemoteValuesBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
-    }
-    return text.str();
 }
 
 }  // namespace
@@ -118,9 +96,8 @@ FetchOutcome Service::DesktopFetch() const {
     if (path.empty())
         return FetchOutcome::Error("no remote-config file is named in the assets' firebase.json");
     std::string error;
-    auto text = ReadFile(path, error);
     std::map<std::string, std::string> values;
-    if (!text || !ParseRemoteValues(*text, values, error)) {
+    if (!ReadRemoteValues(path, values, error)) {
         engine::Log::Warning("sdk::firebase: " + error);
         return FetchOutcome::Error(error);
     }
@@ -234,21 +211,8 @@ void Service::LogEvent(std::string_view name, std::vector<Parameter> parameters)
 }
 
 void Service::WriteLine(const std::string& line) {
-    const std::string path =
-        (std::filesystem::path(engine::Application::persistentDataPath()) / "analytics.jsonl").string();
     std::lock_guard lock(fileMutex_);
-    if (path != filePath_ || !file_.is_open()) {
-        file_.close();
-        file_.clear();
-        file_.open(path, std::ios::app | std::ios::binary);
-        filePath_ = path;
-    }
-    file_ << line << '\n';
-    file_.flush();
-    if (!file_ && !writeWarned_) {
-        writeWarned_ = true;
-        engine::Log::Warning("sdk::firebase: cannot write analytics events to " + path);
-    }
+    analyticsLog_.Append(engine::Application::persistentDataPath(), line);
 }
 
 void Service::QueueDependencyStatus(DependencyStatus status) {
@@ -303,10 +267,7 @@ void Service::Reset() {
         heldActivations_.clear();
     }
     std::lock_guard lock(fileMutex_);
-    file_.close();
-    file_.clear();
-    filePath_.clear();
-    writeWarned_ = false;
+    analyticsLog_.Close();
 }
 
 }  // namespace sdk::firebase::detail

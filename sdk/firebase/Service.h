@@ -2,7 +2,6 @@
 // Internal: the state of the analytics and remote-configuration stand-in behind App, Analytics,
 // RemoteConfig and Control.
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -12,6 +11,7 @@
 
 #include "common/Pump.h"
 #include "common/Records.h"
+#include "firebase/AnalyticsLog.h"
 #include "firebase/Control.h"
 
 namespace sdk::firebase::detail {
@@ -60,9 +60,7 @@ private:
     ScheduledActions pending_;  // operations ending at the next frame; Reset drops them
 
     std::mutex fileMutex_;
-    std::ofstream file_;
-    std::string filePath_;
-    bool writeWarned_ = false;
+    AnalyticsLog analyticsLog_;
 };
 
 }  // namespace sdk::firebase::detail

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "audio/AudioMixer.h"
 #include "audio/AudioSource.h"
 #include "audio/Synth.h"
+#include "audio/VoiceMixer.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "core/Time.h"
@@ -19,6 +21,7 @@ using engine::AudioMixer;
 using engine::AudioSource;
 using engine::GameObject;
 using engine::Synth;
+using engine::VoiceMixer;
 
 TEST(AudioMixerGain, DecibelsMapToLinearGain) {
     struct Case {
@@ -209,6 +212,136 @@ TEST(AudioSynth, MixAddsAtAnOffsetAndClipsKeepTheRange) {
     EXPECT_FLOAT_EQ(a[14], 0.75f);
     auto clip = Synth::ToClip("loud", a);
     EXPECT_FLOAT_EQ(clip->data()[5], 1.0f);
+}
+
+// The voice mixer, driven buffer by buffer as the audio thread drives it: 16-bit stereo (the device's
+// format) unless a case says otherwise, every frame's left and right the same.
+VoiceMixer::Pcm Frames16(const std::vector<int16_t>& values) {
+    VoiceMixer::Pcm pcm(values.size() * 2 * sizeof(int16_t));
+    auto* out = reinterpret_cast<int16_t*>(pcm.data());
+    for (size_t i = 0; i < values.size(); ++i) out[2 * i] = out[2 * i + 1] = values[i];
+    return pcm;
+}
+
+// Mixes `frames` frames into silence; the left samples.
+std::vector<int> MixLeft(VoiceMixer& mixer, int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 0);
+    mixer.Mix(reinterpret_cast<uint8_t*>(out.data()), static_cast<int>(out.size() * sizeof(int16_t)));
+    std::vector<int> left;
+    for (size_t i = 0; i < out.size(); i += 2) {
+        EXPECT_EQ(out[i], out[i + 1]) << "frame " << i / 2 << ": both channels carry the same mix";
+        left.push_back(out[i]);
+    }
+    return left;
+}
+
+TEST(AudioVoiceMixer, VoicesAddUpAtTheirGainsAndSaturateAtTheFormatsLimits) {
+    struct Case {
+        const char* name;
+        int16_t a;
+        float gainA;
+        int16_t b;
+        float gainB;
+        int expected;
+    } cases[] = {
+        {"both at full gain", 1000, 1, -300, 1, 700},
+        {"half gain", 1000, 1, -300, 0.5f, 850},
+        {"a quarter and silence", 2000, 0.25f, 5000, 0, 500},
+        {"a gain above 1 plays at 1", 1000, 3, 0, 1, 1000},
+        {"loud voices stop at the top", 30000, 1, 30000, 1, 32767},
+        {"and at the bottom", -30000, 1, -30000, 1, -32768},
+    };
+    for (const auto& c : cases) {
+        VoiceMixer mixer(AUDIO_S16SYS, 2);
+        const auto a = Frames16(std::vector<int16_t>(8, c.a)), b = Frames16(std::vector<int16_t>(8, c.b));
+        ASSERT_TRUE(mixer.Start(1, a, false, c.gainA));
+        ASSERT_TRUE(mixer.Start(2, b, false, c.gainB));
+        EXPECT_EQ(MixLeft(mixer, 8), std::vector<int>(8, c.expected)) << c.name;
+    }
+}
+
+TEST(AudioVoiceMixer, ALoopWrapsToItsStartAndAnotherVoiceEndsWithItsClip) {
+    VoiceMixer mixer(AUDIO_S16SYS, 2);
+    const auto once = Frames16({1, 2, 3}), loop = Frames16({10, 20});
+    mixer.Start(1, once, false, 1);
+    mixer.Start(2, loop, true, 1);
+    EXPECT_EQ(MixLeft(mixer, 2), (std::vector<int>{11, 22}));
+    EXPECT_TRUE(mixer.IsPlaying(1));
+    EXPECT_EQ(MixLeft(mixer, 3), (std::vector<int>{13, 20, 10}))
+        << "across the end of one and the loop of the other";
+    EXPECT_FALSE(mixer.IsPlaying(1)) << "read to its end";
+    EXPECT_TRUE(mixer.IsPlaying(2));
+    EXPECT_EQ(MixLeft(mixer, 4), (std::vector<int>{20, 10, 20, 10}));
+    EXPECT_EQ(mixer.playing(), 1);
+}
+
+TEST(AudioVoiceMixer, AGainChangeTakesEffectInTheNextBufferAndASilentVoiceStillMovesOn) {
+    VoiceMixer mixer(AUDIO_S16SYS, 2);
+    const auto clip = Frames16({100, 200, 300, 400});
+    mixer.Start(7, clip, false, 0);
+    EXPECT_EQ(MixLeft(mixer, 2), (std::vector<int>{0, 0}));
+    mixer.SetGain(7, 0.5f);
+    EXPECT_EQ(MixLeft(mixer, 2), (std::vector<int>{150, 200}));
+    EXPECT_FALSE(mixer.IsPlaying(7)) << "a silent voice keeps its clip's time";
+    EXPECT_EQ(MixLeft(mixer, 2), (std::vector<int>{0, 0}));
+}
+
+TEST(AudioVoiceMixer, StoppingAVoiceOrEveryVoiceOfAClipAndTheVoiceLimit) {
+    VoiceMixer mixer(AUDIO_S16SYS, 2);
+    const auto a = Frames16({1, 1}), b = Frames16({100, 100});
+    for (int voice = 1; voice <= VoiceMixer::kMaxVoices; ++voice)
+        ASSERT_TRUE(mixer.Start(voice, voice % 2 ? a : b, true, 1)) << voice;
+    EXPECT_FALSE(mixer.Start(99, a, true, 1)) << "every voice is taken";
+    mixer.StopAll(b);
+    EXPECT_EQ(mixer.playing(), VoiceMixer::kMaxVoices / 2);
+    EXPECT_EQ(MixLeft(mixer, 1), std::vector<int>{VoiceMixer::kMaxVoices / 2})
+        << "only the voices of a are left";
+    mixer.Stop(1);
+    EXPECT_FALSE(mixer.IsPlaying(1));
+    EXPECT_TRUE(mixer.IsPlaying(3));
+    EXPECT_TRUE(mixer.Start(99, a, true, 1)) << "a stopped voice frees its place";
+    EXPECT_FALSE(mixer.Start(100, VoiceMixer::Pcm{}, false, 1)) << "an empty clip plays nothing";
+}
+
+TEST(AudioVoiceMixer, GainsMapToSdlsVolumeScale) {
+    const std::pair<float, int> cases[] = {{0, 0}, {1, 128}, {0.5f, 64}, {0.25f, 32}, {2, 128}, {-1, 0}};
+    for (auto [gain, volume] : cases) EXPECT_EQ(VoiceMixer::ToVolume(gain), volume) << gain;
+}
+
+// The device itself on SDL's dummy driver (never a real sound card): it opens, and its voices start,
+// stop and go with their clip.
+class MixerDeviceTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        engine::Audio::Install(engine::AudioDeviceKind::Mixer);
+    }
+    void TearDown() override {
+        engine::Audio::Reset();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(MixerDeviceTest, VoicesStartStopAndEndWithTheirClip) {
+    auto& device = engine::Audio::device();
+    ASSERT_TRUE(device.audible()) << "the mixer device opened";
+    auto clip = Synth::ToClip("hum", Synth::Tone(220, 0.5f));
+    const int a = device.Play(*clip, true, 1), b = device.Play(*clip, true, 0.5f);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a);
+    EXPECT_TRUE(device.IsPlaying(a));
+    device.SetGain(a, 0.2f);
+    device.Stop(a);
+    EXPECT_FALSE(device.IsPlaying(a));
+    EXPECT_TRUE(device.IsPlaying(b));
+    device.SetPaused(true);
+    EXPECT_TRUE(device.IsPlaying(b)) << "a pause stops nothing";
+    device.SetPaused(false);
+    clip.reset();
+    EXPECT_FALSE(device.IsPlaying(b)) << "a freed clip stops its voices";
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "audio/Audio.h"
 #include "core/Application.h"
@@ -11,10 +12,12 @@
 #include "core/Time.h"
 #include "core/Wait.h"
 #include "input/Input.h"
+#include "render/RendererChoice.h"
 #include "render/SdlRenderDevice.h"
 #include "render/SoftwareRenderDevice.h"
 #include "render/SpriteRenderer.h"
 #include "render_fixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -83,6 +86,50 @@ TEST_F(WindowedTest, ASoftwareRendererOnlyShowsFramesTheEngineDraws) {
     EXPECT_EQ(dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()) != nullptr, !software)
         << info.name;
 }
+
+// PIBO_RENDERER forces either device, SDL's software driver asked for by name means the engine's
+// rasteriser unless SDL's renderer is asked for too, and each device draws the known scene in the window.
+// (The dummy video driver has no GPU renderer: SDL's own is reached through its software driver.)
+struct AskedCase {
+    const char* name;
+    const char* request;  // PIBO_RENDERER
+    const char* driver;   // SDL_RENDER_DRIVER; null: unset
+    bool engineDraws;
+};
+
+class AskedRendererTest : public KnownSceneTest, public testing::WithParamInterface<AskedCase> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const AskedCase& c = GetParam();
+        ASSERT_EQ(setenv(engine::RendererChoice::kVariable, c.request, 1), 0);
+        if (c.driver) {
+            ASSERT_EQ(setenv(SDL_HINT_RENDER_DRIVER, c.driver, 1), 0);
+        }
+        engine::PlatformOptions o;
+        o.headless = false;
+        o.audio = false;
+        const bool installed = engine::Platform::Install(o);
+        unsetenv(engine::RendererChoice::kVariable);
+        unsetenv(SDL_HINT_RENDER_DRIVER);
+        if (!installed || !engine::Platform::window()) GTEST_SKIP() << "no video driver here";
+        MakeScene();
+    }
+};
+
+TEST_P(AskedRendererTest, PicksTheAskedDeviceAndDrawsTheKnownScene) {
+    EXPECT_EQ(dynamic_cast<engine::SoftwareRenderDevice*>(&engine::Graphics::device()) != nullptr,
+              GetParam().engineDraws);
+    EXPECT_EQ(dynamic_cast<engine::SdlRenderDevice*>(&engine::Graphics::device()) != nullptr,
+              !GetParam().engineDraws);
+    ExpectKnownPicture();
+}
+
+const AskedCase kAsked[] = {{"software asked", "software", nullptr, true},
+                            {"software driver", "", "software", true},
+                            {"gpu asked over the software driver", "gpu", "software", false},
+                            {"unknown word chooses as auto", "fast", "software", true}};
+INSTANTIATE_TEST_SUITE_P(Asked, AskedRendererTest, testing::ValuesIn(kAsked), testing_support::CaseName());
 
 // SDL's renderer draws the known scene too (a window with a GPU uses it; here it runs in software on a
 // surface, which needs no video driver).

@@ -1,10 +1,13 @@
 // The saved record's owner: first run, saves on pause and quit, restarts, damaged values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/Application.h"
 #include "core/Engine.h"
@@ -12,6 +15,7 @@
 #include "core/Scene.h"
 #include "game/datas/GameDataManager.h"
 #include "game/datas/LocalDataJson.h"
+#include "save/AtomicFile.h"
 #include "support/Fixture.h"
 #include "support/OddFiles.h"
 #include "wuxlib/data/BinaryContainer.h"
@@ -27,6 +31,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::SceneManager::CreateScene("Game");
+    }
+    void TearDown() override {
+        engine::SetReadFailureHook({});
+        EngineTest::TearDown();
     }
     std::filesystem::path File() const { return dataDir / "data.kelbo"; }
     static std::string ReadBytes(const std::filesystem::path& p) {
@@ -44,6 +52,19 @@ protected:
     void Store(const std::string& json) const {
         std::ofstream out(File(), std::ios::binary | std::ios::trunc);
         out << WUXLib::container::Write(json);
+    }
+    // An empty data folder and a fresh start over it.
+    void StartOver() {
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove_all(e.path());
+        Restart();
+    }
+    // Ends a round with `points` and saves as a pause does; the record.
+    LocalData& SaveARound(int points) {
+        LocalData& data = GameDataManager::Instance()->LocalData();
+        data.score.tempCurrentScore = points;
+        data.score.SetHighScore();
+        engine::Application::NotifyPause(true);
+        return data;
     }
     // A fresh engine over the same data folder, as a restart of the application.
     void Restart() {
@@ -152,12 +173,8 @@ TEST_F(GameDataManagerTest, ADamagedByteThatStillReadsLoadsTheBackup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
-        Restart();
-        LocalData& data = GameDataManager::Instance()->LocalData();
-        data.score.tempCurrentScore = 77;
-        data.score.SetHighScore();
-        engine::Application::NotifyPause(true);
+        StartOver();
+        LocalData& data = SaveARound(77);
         const std::string earlier = Json(data).dump();
         data.score.tempCurrentScore = 40;
         engine::Application::NotifyPause(true);
@@ -229,6 +246,151 @@ TEST_F(GameDataManagerTest, AnAuthoredAssetNamesTheFile) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "other.kelbo"));
     EXPECT_FALSE(std::filesystem::exists(File()));
     EXPECT_FALSE(log->Contains("No asset"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// Valid JSON nested far deeper than any record (a few hundred KB, well under the size cap): reading it
+// must not exhaust the stack. It cannot be the game's, so it goes aside as unreadable and the backup (or,
+// for a deep backup, the defaults) is taken.
+TEST_F(GameDataManagerTest, AValidTextNestedTooDeepIsUnreadable) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"inside score", R"({"score":)" + Nested(100000) + "}"},
+        {"as an entry of scores", R"({"score":{"scores":[)" + Nested(100000) + "]}}"},
+    };
+    for (const Case& c : cases) {
+        for (const bool deepBackup : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (deepBackup ? ", in the backup" : ", in the file"));
+            StartOver();
+            const std::string whole = Json(SaveARound(500)).dump();
+            const auto deepFile = deepBackup ? dataDir / "data.kelbo.bak" : File();
+            std::filesystem::copy_file(File(), dataDir / "data.kelbo.bak",
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::ofstream(deepFile, std::ios::binary | std::ios::trunc) << WUXLib::container::Write(c.text);
+            if (deepBackup) std::filesystem::remove(File());
+            Restart();
+            log->Clear();
+
+            LocalData defaults;
+            defaults.SetupDefault();
+            EXPECT_EQ(Json(GameDataManager::Instance()->LocalData()).dump(),
+                      deepBackup ? Json(defaults).dump() : whole);
+            EXPECT_TRUE(log->Contains("nested deeper", engine::LogLevel::Error));
+            auto aside = deepFile;
+            aside += ".unreadable";
+            EXPECT_TRUE(std::filesystem::exists(aside)) << "moved aside";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that is there but cannot be read (permissions, a failing disk) says nothing about its contents:
+// the run neither moves it nor writes over it, so its scores are back once it can be read again.
+TEST_F(GameDataManagerTest, ASaveThatCannotBeReadIsNeverWrittenOverInThatRun) {
+    for (const bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without a backup");
+        StartOver();
+        SaveARound(500);
+        SaveARound(9000);
+        if (!withBackup) std::filesystem::remove(dataDir / "data.kelbo.bak");
+        const std::string saved = ReadBytes(File());
+        const std::string backup = withBackup ? ReadBytes(dataDir / "data.kelbo.bak") : "";
+
+        engine::SetReadFailureHook(
+            [this](const std::filesystem::path& p) { return p == File() ? EACCES : 0; });
+        Restart();
+        log->Clear();
+        EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), withBackup ? 500 : 0);
+        SaveARound(20);
+        engine::Application::Quit();
+        Frames(1);
+        EXPECT_EQ(ReadBytes(File()), saved) << "not written over";
+        EXPECT_EQ(std::filesystem::exists(dataDir / "data.kelbo.bak"), withBackup);
+        if (withBackup) {
+            EXPECT_EQ(ReadBytes(dataDir / "data.kelbo.bak"), backup);
+        }
+        const auto lines = log->lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const engine::LogLine& l) {
+                                    return l.text.find("in memory only") != std::string::npos;
+                                }),
+                  1)
+            << "said once";
+
+        engine::SetReadFailureHook({});
+        Restart();
+        EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), 9000);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that needs one repair goes aside as suspect and the older whole backup is taken; the newer best
+// scores and merge counters of the suspect record come along, while the rest is the backup's.
+TEST_F(GameDataManagerTest, ARepairedSuspectSaveKeepsItsNewerBestScores) {
+    GameDataManager::Instance()->LocalData().score.countItemNumbers[2].Count = 3;
+    LocalData& data = SaveARound(500);
+    data.score.tempCurrentScore = 9000;
+    data.score.SetHighScore();
+    data.score.countItemNumbers[2].Count = 11;
+    data.settingData.IsMusic = false;
+    SaveARound(8000);  // the backup is the save of the 500
+
+    std::string text = StoredText();
+    const std::string sound = "\"IsSound\": true";
+    const size_t at = text.find(sound);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, sound.size(), "\"IsSound\": 1");  // one field of the wrong kind
+    Store(text);
+    Restart();
+
+    const LocalData& loaded = GameDataManager::Instance()->LocalData();
+    std::vector<int> highs;
+    for (const auto& s : loaded.score.scores) highs.push_back(s.HighScore);
+    EXPECT_EQ(highs, (std::vector<int>{9000, 8000, 500}));
+    EXPECT_EQ(loaded.score.countItemNumbers[2].Count, 11);
+    EXPECT_TRUE(loaded.settingData.IsMusic) << "the rest is the backup's";
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "data.kelbo.suspect"));
+    EXPECT_TRUE(log->Contains("newer best scores", engine::LogLevel::Warning));
+
+    engine::Application::NotifyPause(true);
+    Restart();
+    EXPECT_EQ(GameDataManager::Instance()->LocalData().score.GetHighestScore(), 9000) << "and saved";
+}
+
+}  // namespace
+
+namespace {
+
+// The quit's save is the run's last chance to keep its progress: whether it failed is kept for the
+// executable's exit status.
+TEST_F(GameDataManagerTest, AFailedQuitSaveIsReported) {
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "the data folder removed while running" : "a normal quit");
+        Restart();
+        GameDataManager::Instance()->LocalData().score.tempCurrentScore = 12;
+        if (folderRemoved) std::filesystem::remove_all(dataDir);
+        engine::Application::Quit();
+        Frames(1);
+        EXPECT_EQ(GameDataManager::QuitSaveFailed(), folderRemoved);
+        if (folderRemoved) {
+            EXPECT_TRUE(log->Contains("not written", engine::LogLevel::Error));
+        }
+        std::filesystem::create_directories(dataDir);
+    }
 }
 
 }  // namespace

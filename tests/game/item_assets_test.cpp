@@ -160,6 +160,34 @@ TEST_F(ItemAssetsTest, ABadNumbersFileStopsTheGameSceneWithOneClearError) {
     engine::Application::SetAssetsPath(assets);
 }
 
+// The start's check, the loading scene's pictures and the game scene's templates see one reading of the
+// file: a change while the game runs cannot make them disagree; the next run reads it again.
+TEST_F(ItemAssetsTest, TheNumbersFileIsReadOncePerRun) {
+    namespace fs = std::filesystem;
+    const std::string assets = engine::Application::assetsPath();
+    const fs::path folder = dataDir / "assets";
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(assets) / ItemSettings::FileName, folder / ItemSettings::FileName);
+    engine::Application::SetAssetsPath(folder.string());
+    const auto first = ItemSettings::Load();
+    ASSERT_TRUE(first);
+    std::ofstream(folder / ItemSettings::FileName, std::ios::trunc) << File(Entry("0.9"));
+    const auto again = ItemSettings::Load();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->items[0].radius, first->items[0].radius);
+
+    engine::Engine::Shutdown();
+    engine::EngineOptions o;
+    o.headless = true;
+    o.saveDir = dataDir.string();
+    engine::Engine::Init(o);
+    engine::Application::SetAssetsPath(folder.string());
+    const auto nextRun = ItemSettings::Load();
+    engine::Application::SetAssetsPath(assets);
+    ASSERT_TRUE(nextRun);
+    EXPECT_FLOAT_EQ(nextRun->items[0].radius, 0.9f);
+}
+
 TEST_F(ItemAssetsTest, AMissingNumbersFileRegistersNothing) {
     engine::Resources::Clear();
     const std::string assets = engine::Application::assetsPath();

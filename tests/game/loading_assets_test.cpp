@@ -1,6 +1,7 @@
 // The loading scene and the game scene's asset job: the loading scene's own pictures are all there at its
 // first frame, "Init" holds "GamePlay" until the game's pictures and sounds are made and registered,
-// whichever comes first of its gates and the job, and quitting while it loads joins the workers.
+// whichever comes first of its gates and the job, a stopped job registers nothing, and quitting while it
+// loads joins the workers.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -41,12 +42,12 @@ protected:
             [this] {
                 AssetJob::Plan plan = GameAssets::Plan();
                 for (auto& step : plan.steps)
-                    step = [this, step] {
+                    step = [this, step](const std::stop_token& stop) {
                         ++started;
-                        step();
+                        step(stop);
                         ++finished;
                     };
-                plan.steps.push_back([release = release] { release.wait(); });
+                plan.steps.push_back([release = release](const std::stop_token&) { release.wait(); });
                 return plan;
             },
             AssetJob::Polling::NeverWait);
@@ -144,6 +145,30 @@ TEST_F(LoadingAssetsTest, TheAssetsComeFirstAndTheGameWaitsForTheGates) {
     }
     EXPECT_TRUE(InGame());
     EXPECT_TRUE(gatesOpened) << "the game came before the loading scene's gates had opened";
+}
+
+TEST_F(LoadingAssetsTest, AJobStoppedMidWayRegistersNothingAndTheGameDrawsWholePicturesOfItsOwn) {
+    Frames(1);  // the job begins
+    job->Stop();
+    FinishJob();
+    Frames(1);
+    EXPECT_FALSE(Game::ItemArt::Find() || Game::MascotArt::Find() ||
+                 engine::Resources::Load<Game::HudArt>(Game::HudArt::Path) ||
+                 engine::Resources::Load<Game::AudioSO>(Game::SoundCatalogue::Path))
+        << "a stopped job hands over nothing, not even what it had finished";
+    for (int frames = 0; !InGame() && frames < 600; ++frames) Frames(1);
+    ASSERT_TRUE(InGame()) << "a stopped job does not hold the game scene";
+    ASSERT_TRUE(AssetsRegistered());
+    const auto* hud = engine::Resources::Load<Game::HudArt>(Game::HudArt::Path);
+    for (const auto& sprite : hud->textEmo) EXPECT_NE(sprite, nullptr);
+    for (const auto* sprite :
+         {&hud->menuButton, &hud->menuPanel, &hud->settings, &hud->records, &hud->mergeTut, &hud->toolButton,
+          &hud->selectedRing, &hud->badge, &hud->backdrop})
+        EXPECT_NE(*sprite, nullptr);
+    const auto* mascot = Game::MascotArt::Find();
+    EXPECT_EQ(mascot->figure2.size(), static_cast<size_t>(Game::MascotArt::kFigure2Frames));
+    EXPECT_EQ(mascot->faces.size(), static_cast<size_t>(Game::MascotArt::kFaceCount));
+    for (const auto& sprite : Game::ItemArt::Find()->items) EXPECT_NE(sprite, nullptr);
 }
 
 TEST_F(LoadingAssetsTest, QuittingWhileTheAssetsAreMadeJoinsTheWorkers) {

@@ -12,6 +12,7 @@
 #include "game/datas/LocalData.h"
 #include "game/datas/LocalDataJson.h"
 #include "support/Fixture.h"
+#include "wuxlib/data/JsonTool.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST(LocalDataJson, PopulatedRecordReadsBackEqual) {
     const std::string text = Dump(data);
     EXPECT_NE(text.find(R"("Position":{"x":-1.5,"y":2.25,"z":0.0})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("x":3.1,"y":-4.92)"), std::string::npos) << text;
+    EXPECT_EQ(WUXLib::JsonTool::SerializeObject(data), WUXLib::JsonTool::FormatJson(text)) << "as saved";
     LocalData back = Read(text);
     EXPECT_EQ(Dump(back), text);
     EXPECT_EQ(back.Repair(), 0);
@@ -131,6 +133,14 @@ const char* Board(int count) {
     for (int i = 0; i < count; ++i)
         text += std::string(i ? "," : "") + R"({"Id":1,"ItemId":0,"Position":{"x":0,"y":-6,"z":0},)" +
                 R"("Rotation":{"x":0,"y":0,"z":0}})";
+    return (text += "]}}").c_str();
+}
+
+// `count` uses of the hammer in the round.
+const char* TempTools(int count) {
+    static std::string text;
+    text = R"({"currency":{"tempTools":[)";
+    for (int i = 0; i < count; ++i) text += i ? ",1" : "1";
     return (text += "]}}").c_str();
 }
 
@@ -194,6 +204,13 @@ const RepairCase kRepairCases[] = {
     {"MoreBoardItemsThanTheContainerHolds", Board(Game::ItemStatsData::kMaxItems + 50), 1,
      [](LocalData& d) {
          EXPECT_EQ(d.itemStatsData.itemStats.size(), static_cast<size_t>(Game::ItemStatsData::kMaxItems));
+     }},
+    {"MoreToolUsesThanARoundSees", TempTools(Game::Currency::kMaxTempTools + 50), 1,
+     [](LocalData& d) {
+         EXPECT_EQ(d.currency.tempTools.size(), static_cast<size_t>(Game::Currency::kMaxTempTools));
+         d.currency.SetTempTools(2);
+         EXPECT_EQ(d.currency.tempTools.size(), static_cast<size_t>(Game::Currency::kMaxTempTools))
+             << "nor does play list more";
      }},
     {"MoreThanSixScores",
      R"({"score":{"scores":[{"HighScore":70},{"HighScore":60},{"HighScore":50},{"HighScore":40},)"
@@ -308,6 +325,64 @@ TEST(ScoreDataRounds, SevenRoundsKeepSixWithTheLatestAlways) {
         EXPECT_EQ(data.tempCurrentScore, c.rounds.back()) << "recording does not reset the running score";
         for (auto& s : data.scores) EXPECT_EQ(s.ScoreDay, Game::Score::GetCurrentDay());
     }
+}
+
+// What only grows, carried from a newer record into an older one: the best six of both lists, an entry
+// both hold counted once, and each merge counter at the larger value.
+TEST(ScoreDataRounds, KeepBestOfTakesTheBestOfBothAndTheLargerCounters) {
+    struct Case {
+        const char* what;
+        std::vector<Game::Score> older, newer;
+        std::vector<int> kept;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"newer bests on top of the older list",
+         {Dated(500, "01-01-2025")},
+         {Dated(9000, "03-01-2025"), Dated(8000, "02-01-2025"), Dated(500, "01-01-2025")},
+         {9000, 8000, 500},
+         true},
+        {"nothing newer", {Dated(500, "01-01-2025")}, {Dated(500, "01-01-2025")}, {500}, false},
+        {"the same score on another day is another round",
+         {Dated(500, "01-01-2025")},
+         {Dated(500, "02-01-2025")},
+         {500, 500},
+         true},
+        {"a round held twice in one list and once in the other stays twice",
+         {Dated(7, "01-01-2025"), Dated(7, "01-01-2025")},
+         {Dated(7, "01-01-2025")},
+         {7, 7},
+         false},
+        {"only the best six of both",
+         {Dated(70, "01-01-2025"), Dated(50, "01-01-2025"), Dated(30, "01-01-2025"), Dated(10, "01-01-2025")},
+         {Dated(60, "02-01-2025"), Dated(40, "02-01-2025"), Dated(20, "02-01-2025")},
+         {70, 60, 50, 40, 30, 20},
+         true},
+        {"an older list's better scores stay",
+         {Dated(900, "01-01-2025")},
+         {Dated(5, "02-01-2025")},
+         {900, 5},
+         true},
+        {"a newer entry without a date is damaged", {Dated(5, "01-01-2025")}, {Dated(77, "")}, {5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreData older, newer;
+        older.scores = c.older;
+        newer.scores = c.newer;
+        EXPECT_EQ(older.KeepBestOf(newer), c.changed);
+        EXPECT_EQ(Highs(older), c.kept);
+    }
+
+    ScoreData older, newer;
+    older.countItemNumbers[0].Count = 2;
+    older.countItemNumbers[1].Count = 9;
+    newer.countItemNumbers[0].Count = 7;
+    newer.countItemNumbers[1].Count = 4;
+    EXPECT_TRUE(older.KeepBestOf(newer));
+    EXPECT_EQ(older.countItemNumbers[0].Count, 7);
+    EXPECT_EQ(older.countItemNumbers[1].Count, 9);
+    EXPECT_EQ(older.countItemNumbers[0].Id, 5);
 }
 
 TEST(ScoreDataRounds, HighestScoreCountsTheRoundInProgress) {

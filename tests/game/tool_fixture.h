@@ -96,11 +96,6 @@ protected:
         return engine::FindObjectOfType<Game::ToolPanelController>();
     }
 
-    void Tap(const engine::Component& ui) {
-        const auto& rect = dynamic_cast<const engine::RectTransform&>(ui.transform());
-        input.Tap(engine::RectTransformUtility::GetScreenRect(rect).center());
-        Frames(2);
-    }
     static bool Open(const std::string& scene) {
         return FyxCommon::SceneManagerWrapper::IsSceneLoaded(scene);
     }
@@ -116,11 +111,6 @@ protected:
         return out;
     }
 
-    void TapWorld(engine::Vector3 world) {
-        engine::Vector3 s = gm->mainCamera->WorldToScreenPoint(world);
-        input.Tap({s.x, s.y});
-        Frames(2);
-    }
     void TapItem(const engine::Handle<Game::ItemBase>& item) { TapWorld(item->transform().position()); }
     // Inside the container, above every item laid on the floor.
     void TapEmpty() { TapWorld({0, 2.0f, 0}); }

@@ -2,7 +2,11 @@
 // outcomes, activation before values take effect, typed readings, and analytics as JSON lines.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -14,6 +18,7 @@
 #include "firebase/RemoteConfig.h"
 #include "firebase/RemoteValues.h"
 #include "support/Fixture.h"
+#include "support/TempDir.h"
 
 using namespace sdk::firebase;
 using namespace std::chrono_literals;
@@ -234,6 +239,18 @@ TEST_F(FirebaseTest, DesktopFetchOfABadOrMissingFileFails) {
     }
 }
 
+// The settings name a file in the assets folder and nothing else: the fetch never reads beyond it.
+TEST_F(FirebaseTest, SettingsNamingNoPlainFileInTheAssetsFolderNameNone) {
+    const char* names[] = {"", ".", "..", "../values.json", "/etc/values.json", "sub/values.json"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        log->Clear();
+        Assets(name, "");
+        EXPECT_EQ(Control::remoteConfigFile(), "");
+        EXPECT_TRUE(log->Contains("firebase.json", engine::LogLevel::Warning));
+    }
+}
+
 TEST_F(FirebaseTest, TheShippedExampleValuesParse) {
     EXPECT_FALSE(Control::remoteConfigFile().empty());
     EXPECT_TRUE(Settle(config.FetchAsync(0s)).isCompleted());
@@ -311,6 +328,92 @@ TEST_F(FirebaseTest, RemoteValuesReaderRefusesWhatIsNotAnObjectOrTooLarge) {
     EXPECT_TRUE(values.empty());
     EXPECT_FALSE(ParseRemoteValues(std::string(kMaxRemoteValuesBytes + 1, ' '), values, error));
     EXPECT_NE(error.find("larger"), std::string::npos);
+}
+
+// What may sit at the analytics file's name instead of the file: nothing is written through it or
+// created beside it, the game never waits on it, one warning says so, and the events are still recorded.
+struct AnalyticsEntry {
+    const char* name;
+    // Puts the entry at `file`; `outside` is a file beyond the data folder that a link may point at.
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> make;
+};
+
+class AnalyticsEntryTest : public FirebaseTest, public testing::WithParamInterface<AnalyticsEntry> {};
+
+TEST_P(AnalyticsEntryTest, EventsAreDroppedWithOneWarningAndNothingOutsideIsTouched) {
+    const testing_support::TempDir elsewhere("pibo-outside");
+    const auto file = dataDir / "analytics.jsonl";
+    const auto outside = elsewhere.path() / "notes.txt";
+    GetParam().make(file, outside);
+    const bool outsideExisted = std::filesystem::exists(outside);
+    const auto outsideSize = outsideExisted ? std::filesystem::file_size(outside) : 0;
+    const auto kind = std::filesystem::symlink_status(file).type();
+
+    Analytics::LogEvent("round_start", {{"round", 1}});
+    Analytics::LogEvent("round_start", {{"round", 2}});
+
+    EXPECT_EQ(std::filesystem::exists(outside), outsideExisted) << "a dangling link's target is not created";
+    if (outsideExisted) {
+        EXPECT_EQ(std::filesystem::file_size(outside), outsideSize);
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+    int warnings = 0;
+    for (const auto& line : log->lines())
+        warnings +=
+            line.level == engine::LogLevel::Warning && line.text.find("analytics") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Control::loggedEvents().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AnalyticsEntryTest,
+    testing::Values(AnalyticsEntry{"Fifo", [](const auto& file,
+                                              const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+                    AnalyticsEntry{"Directory", [](const auto& file,
+                                                   const auto&) { std::filesystem::create_directory(file); }},
+                    AnalyticsEntry{"LinkToAFileOutside",
+                                   [](const auto& file, const auto& outside) {
+                                       std::ofstream(outside) << "the player's own notes\n";
+                                       std::filesystem::create_symlink(outside, file);
+                                   }},
+                    AnalyticsEntry{"DanglingLink",
+                                   [](const auto& file, const auto& outside) {
+                                       std::filesystem::create_symlink(outside, file);
+                                   }},
+                    AnalyticsEntry{"LinkToADevice",
+                                   [](const auto& file, const auto&) {
+                                       std::filesystem::create_symlink("/dev/null", file);
+                                   }}),
+    [](const testing::TestParamInfo<AnalyticsEntry>& info) { return std::string(info.param.name); });
+
+TEST_F(FirebaseTest, TheAnalyticsFileIsThePlayersOwnAndStaysBoundedByOneRotation) {
+    namespace fs = std::filesystem;
+    const auto file = dataDir / "analytics.jsonl";
+    const auto rotated = dataDir / "analytics.jsonl.1";
+    const std::string filler(10000, 'x');
+    Analytics::LogEvent("first", {{"filler", filler}});
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // About 2.6 MB of events, more than twice the bound.
+    for (int n = 0; n < 260; ++n) Analytics::LogEvent("filler", {{"n", n}, {"filler", filler}});
+    Analytics::LogEvent("last", {});
+
+    ASSERT_TRUE(fs::exists(rotated));
+    const uintmax_t bound = uintmax_t{1} << 20;
+    EXPECT_LE(fs::file_size(file), bound);
+    EXPECT_LE(fs::file_size(rotated), bound);
+    EXPECT_GT(fs::file_size(rotated), bound - 20000) << "rotated only when full";
+    const auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["event"], "last");
+    // The rotated file ends where the current one begins: no line lost or cut between them.
+    std::ifstream in(rotated);
+    std::string line, lastRotated;
+    while (std::getline(in, line)) lastRotated = line;
+    const auto before = nlohmann::json::parse(lastRotated, nullptr, false);
+    ASSERT_FALSE(before.is_discarded());
+    EXPECT_EQ(before["params"]["n"].get<int>() + 1, lines.front()["params"]["n"].get<int>());
 }
 
 }  // namespace

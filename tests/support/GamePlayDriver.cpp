@@ -6,9 +6,14 @@
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/MenuPanelScenes.h"
+#include "game/scenes/PanelScenes.h"
+#include "game/scenes/ToolPanelScenes.h"
 #include "render/Camera.h"
 #include "render/Platform.h"
 #include "support/Steps.h"
+#include "ui/RectTransform.h"
+#include "ui/RectTransformUtility.h"
 
 namespace testing_support {
 
@@ -16,7 +21,17 @@ void GamePlayDriver::InstallPlatform() const {
     engine::PlatformOptions po;
     po.headless = true;
     po.draw = draw;
+    po.width = width;
+    po.height = height;
     engine::Platform::Install(po);
+    engine::Screen::SetSafeAreaInsets(safeArea);
+}
+
+void GamePlayDriver::RegisterPanelScenes() {
+    Game::RegisterToolPanelScenes();
+    Game::RegisterGameOverScene();
+    Game::RegisterRatingScene();
+    Game::RegisterMenuPanelScenes();
 }
 
 bool GamePlayDriver::Start() {
@@ -41,6 +56,23 @@ engine::Vector2 GamePlayDriver::ScreenAt(float worldX) const {
     engine::Vector3 s = gm->mainCamera->WorldToScreenPoint({worldX, 6.0f, 0});
     return {s.x, s.y};
 }
+
+engine::Rect GamePlayDriver::ScreenRect(const engine::Component& ui) {
+    return engine::RectTransformUtility::GetScreenRect(
+        dynamic_cast<const engine::RectTransform&>(ui.transform()));
+}
+
+void GamePlayDriver::TapScreen(engine::Vector2 screen) {
+    input.Tap(screen);
+    StepFrames(2);
+}
+
+void GamePlayDriver::TapWorld(engine::Vector3 world) {
+    const engine::Vector3 s = gm->mainCamera->WorldToScreenPoint(world);
+    TapScreen({s.x, s.y});
+}
+
+void GamePlayDriver::Tap(const engine::Component& ui) { TapScreen(ScreenRect(ui).center()); }
 
 void GamePlayDriver::DropAt(float worldX) {
     input.Press(ScreenAt(0));

@@ -11,6 +11,11 @@
 #include "game/items/ItemBase.h"
 #include "game/scenes/GameVariables.h"
 #include "input/InputSimulator.h"
+#include "ui/Screen.h"
+
+namespace engine {
+class Component;
+}
 
 namespace testing_support {
 
@@ -23,7 +28,19 @@ public:
     // "GamePlay" as the executable's first scene does. No frame is run yet.
     void StartThroughLoadingScene();
 
+    // Registers the panels the game opens over the board (tools, menu, game over, rating), as the
+    // executable does; call before Start.
+    static void RegisterPanelScenes();
+
     engine::Vector2 ScreenAt(float worldX) const;
+    // A UI element's rectangle on the screen, in pixels.
+    static engine::Rect ScreenRect(const engine::Component& ui);
+
+    // Taps (press, then release a frame later) and lets two frames run.
+    void TapScreen(engine::Vector2 screen);
+    void TapWorld(engine::Vector3 world);
+    // At the centre of a UI element.
+    void Tap(const engine::Component& ui);
 
     // Presses, aims at `worldX` and releases over three frames, as a player's quick drop.
     void DropAt(float worldX);
@@ -36,6 +53,8 @@ public:
     bool finished() const;
 
     bool draw = false;  // frames drawn by the software device, for tests that read pixels
+    int width = engine::Screen::kDefaultWidth, height = engine::Screen::kDefaultHeight;  // the screen
+    engine::SafeAreaInsets safeArea{};  // of a phone's notch and system bars
     Game::GameManager* gm = nullptr;
     Game::SpawnItemController* spawner = nullptr;
     Game::DataController* data = nullptr;

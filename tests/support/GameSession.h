@@ -3,27 +3,22 @@
 // the executable does at start, for the game's benchmarks. One session at a time (the engine is global).
 #include <cstdint>
 
-#include "core/Log.h"
 #include "support/GamePlayDriver.h"
-#include "support/TempDir.h"
+#include "support/HeadlessRun.h"
 
 namespace testing_support {
 
 class GameSession : public GamePlayDriver {
 public:
     explicit GameSession(uint32_t seed = 7);
-    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // False when the scene came up without its game manager or spawner (the numbers would mean nothing).
     bool ready() const { return _ready; }
 
-    const TempDir& dir() const { return _dir; }
-
 private:
-    engine::LogLevel _previousLevel = engine::Log::level();
-    TempDir _dir{"pibo-bench"};
+    HeadlessRun _run;
     bool _ready = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -102,6 +103,49 @@ TEST(JsonToolTest, FormatJsonIndents) {
     for (const auto& c : cases) EXPECT_EQ(JsonTool::FormatJson(c.in), c.out) << c.what;
 }
 
+// The record is written straight into indented text; it must be exactly what FormatJson makes of the
+// record's compact JSON, whatever the values hold.
+TEST(JsonToolTest, SerializeObjectIsTheIndentedCompactJson) {
+    auto compactThenIndented = [](const auto& record) {
+        return JsonTool::FormatJson(nlohmann::ordered_json(record).dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Kinds&)> fill;
+    };
+    const std::vector<Case> cases = {
+        {"as constructed", [](Kinds&) {}},
+        {"limits",
+         [](Kinds& k) {
+             k.i = std::numeric_limits<int32_t>::min();
+             k.u = 255;
+             k.f = 1e-7f;
+             k.nested.best = 1e300;
+             k.list = {-32768, 0, 32767};
+         }},
+        {"no finite float",
+         [](Kinds& k) {
+             k.f = std::numeric_limits<float>::quiet_NaN();
+             k.nested.best = -std::numeric_limits<double>::infinity();
+         }},
+        {"whole and fractional floats",
+         [](Kinds& k) {
+             k.f = 3;
+             k.nested.best = 0.1;
+         }},
+        {"texts to escape",
+         [](Kinds& k) { k.nested.note = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " {[,:]}"; }},
+        {"UTF-8 and broken UTF-8", [](Kinds& k) { k.nested.note = "caf\xC3\xA9 \xFF\xFE end"; }},
+        {"empty lists", [](Kinds& k) { k.nested.ids.clear(); }},
+    };
+    for (const Case& c : cases) {
+        Kinds k;
+        c.fill(k);
+        EXPECT_EQ(JsonTool::SerializeObject(k), compactThenIndented(k)) << c.what;
+    }
+}
+
 TEST(JsonToolTest, DeserializeKeepsConstructedValuesForAbsentFields) {
     Board b = JsonTool::DeserializeObject<Board>("  {\n \"ids\" : [ 4 ] }");
     EXPECT_EQ(b.ids, std::vector<int>{4});
@@ -113,6 +157,9 @@ TEST(JsonToolTest, DeserializeKeepsConstructedValuesForAbsentFields) {
         EXPECT_FALSE(JsonTool::TryDeserializeObject(bad, out, error)) << bad;
         EXPECT_EQ(out.note, "constructed") << bad;
     }
+    const std::string deep = "{\"ids\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(JsonTool::TryDeserializeObject(deep, out, error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
     EXPECT_THROW(JsonTool::DeserializeObject<Board>("{"), nlohmann::ordered_json::exception);
     EXPECT_THROW(JsonTool::DeserializeObject<Board>("{\"best\":\"x\"}"), WUXLib::JsonMismatch);
 }
@@ -395,6 +442,107 @@ TEST_F(BinaryDataTest, AKillAtAnyStepOfASaveLosesNothingOlderThanTheLastComplete
         EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").best, expected);
         EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
         EXPECT_EQ(Count("board.bin.tmp"), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record whose file would be larger than any load reads is not written: the file keeps the last save
+// that reads, instead of becoming one that every later start refuses.
+TEST_F(BinaryDataTest, ARecordTooLargeToReadBackIsNotWritten) {
+    Board small;
+    small.note = "small";
+    ASSERT_TRUE(BinaryDataManager::SaveData(small, "board.bin"));
+    const std::string before = ReadFile(File("board.bin"));
+    Board huge;
+    huge.note.assign(engine::kMaxSaveFileBytes, 'n');
+    EXPECT_FALSE(BinaryDataManager::SaveData(huge, "board.bin"));
+    EXPECT_TRUE(log->Contains("more than a save file may hold", engine::LogLevel::Error));
+    EXPECT_EQ(ReadFile(File("board.bin")), before);
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "small");
+}
+
+// Each start that finds a damaged file moves it aside; only the newest few copies stay, oldest first.
+TEST_F(BinaryDataTest, OnlyTheNewestCopiesMovedAsideAreKept) {
+    struct Case {
+        const char* suffix;
+        std::function<std::string(int)> bytes;
+        Verdict (*judge)(const std::string&, Board&, std::string&);
+    };
+    const Case cases[] = {
+        {".unreadable", [](int start) { return "junk " + std::to_string(start); }, JudgeBoard},
+        {".suspect",
+         [](int start) {
+             return WUXLib::container::Write(R"({"note":"start )" + std::to_string(start) + R"("})");
+         },
+         JudgeBoard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
+        fs::create_directory(File(std::string("board.bin") + c.suffix + "-7"));  // a folder is never removed
+        for (int start = 1; start <= 6; ++start) {
+            WriteFile(File("board.bin"), c.bytes(start));
+            BinaryDataManager::LoadData<Board>("board.bin", c.judge);
+        }
+        EXPECT_EQ(Count(std::string("board.bin") + c.suffix), 4);
+        EXPECT_TRUE(fs::is_directory(File(std::string("board.bin") + c.suffix)));
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_EQ(ReadFile(File("board.bin" + std::string(c.suffix) + "-" + std::to_string(n))),
+                      c.bytes(n + 2));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A kill between the link and the rename that keep the backup leaves its temporary name behind; the
+// next start removes such leftovers (but never a link planted at such a name).
+TEST_F(BinaryDataTest, LeftoversOfAStoppedBackupAreRemovedAtStart) {
+    WriteFile(File("board.bin"), Saved("current"));
+    WriteFile(File("board.bin.bak"), Saved("older"));
+    fs::create_hard_link(File("board.bin"), File("board.bin.bak.tmp-4242-1"));
+    WriteFile(File("board.bin.bak.tmp-Ab12Cd"), Saved("current"));
+    WriteFile(File("elsewhere"), "precious");
+    fs::create_symlink(File("elsewhere"), File("board.bin.bak.tmp-4242-2"));
+
+    EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "current");
+    EXPECT_FALSE(fs::exists(File("board.bin.bak.tmp-4242-1")));
+    EXPECT_FALSE(fs::exists(File("board.bin.bak.tmp-Ab12Cd")));
+    EXPECT_TRUE(fs::is_symlink(File("board.bin.bak.tmp-4242-2")));
+    EXPECT_EQ(ReadFile(File("elsewhere")), "precious");
+    EXPECT_EQ(ReadFile(File("board.bin")), Saved("current"));
+    EXPECT_EQ(ReadFile(File("board.bin.bak")), Saved("older"));
+}
+
+// A link at the save file's name is no save of this folder's: a save replaces the link, and the backup
+// stays the last regular file (never the link, dangling or to a save elsewhere).
+TEST_F(BinaryDataTest, ASaveOverALinkKeepsTheBackupThatWasThere) {
+    struct Case {
+        const char* what;
+        bool target;  // whether the link leads to a save
+    };
+    for (const Case& c : {Case{"a dangling link", false}, Case{"a link to a save elsewhere", true}}) {
+        SCOPED_TRACE(c.what);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
+        fs::create_directory(File("outside"));
+        if (c.target) WriteFile(File("outside/board.bin"), Saved("outside"));
+        fs::create_symlink(File("outside/board.bin"), File("board.bin"));
+        WriteFile(File("board.bin.bak"), Saved("backup"));
+
+        Board b;
+        b.note = "next";
+        ASSERT_TRUE(BinaryDataManager::SaveData(b, "board.bin"));
+        EXPECT_FALSE(fs::is_symlink(File("board.bin.bak")));
+        EXPECT_EQ(ReadFile(File("board.bin.bak")), Saved("backup"));
+        EXPECT_FALSE(fs::is_symlink(File("board.bin")));
+        EXPECT_EQ(BinaryDataManager::LoadData<Board>("board.bin").note, "next");
+        if (c.target) {
+            EXPECT_EQ(ReadFile(File("outside/board.bin")), Saved("outside")) << "not written through";
+        }
     }
 }
 

@@ -30,7 +30,7 @@ Samples Chime(int midi, float seconds, float volume) {
 
 // Cheerful loop: C G Am F twice, a triangle lead over a sine bass and soft off-beat ticks. The
 // envelopes end every note in silence, so the loop point does not click.
-Samples Music() {
+Samples Music(const std::stop_token& stop) {
     constexpr float bpm = 112;
     const std::vector<Note> lead = {
         {72, 1},    {76, 0.5f}, {79, 0.5f}, {76, 1},    {72, 1},     // C
@@ -46,8 +46,8 @@ Samples Music() {
         {48, 2}, {55, 2}, {43, 2}, {50, 2}, {45, 2}, {52, 2}, {41, 2}, {48, 2},
         {48, 2}, {55, 2}, {43, 2}, {50, 2}, {45, 2}, {52, 2}, {41, 2}, {48, 2},
     };
-    Samples out = Synth::Melody(lead, bpm, Wave::Triangle, 0.22f, {0.01f, 0.12f, 0.6f, 0.08f});
-    Synth::Mix(out, Synth::Melody(bass, bpm, Wave::Sine, 0.2f, {0.02f, 0.3f, 0.55f, 0.15f}));
+    Samples out = Synth::Melody(lead, bpm, Wave::Triangle, 0.22f, {0.01f, 0.12f, 0.6f, 0.08f}, stop);
+    Synth::Mix(out, Synth::Melody(bass, bpm, Wave::Sine, 0.2f, {0.02f, 0.3f, 0.55f, 0.15f}, stop));
     const float beat = 60.0f / bpm;
     Samples tick = Shaped(Synth::Noise(0.05f, 0.05f), {0.001f, 0.02f, 0.2f, 0.02f});
     Synth::LowPass(tick, 0.5f);
@@ -120,10 +120,11 @@ Samples Boom() {
 }
 
 // A slow falling minor phrase.
-Samples GameOver() {
+Samples GameOver(const std::stop_token& stop) {
     const std::vector<Note> phrase = {{67, 1}, {63, 1}, {60, 1}, {55, 2.5f}};
-    Samples s = Synth::Melody(phrase, 120, Wave::Triangle, 0.4f, {0.01f, 0.2f, 0.6f, 0.15f});
-    Synth::Mix(s, Synth::Melody({{-1, 3}, {43, 2.5f}}, 120, Wave::Sine, 0.3f, {0.02f, 0.4f, 0.5f, 0.4f}));
+    Samples s = Synth::Melody(phrase, 120, Wave::Triangle, 0.4f, {0.01f, 0.2f, 0.6f, 0.15f}, stop);
+    Synth::Mix(s,
+               Synth::Melody({{-1, 3}, {43, 2.5f}}, 120, Wave::Sine, 0.3f, {0.02f, 0.4f, 0.5f, 0.4f}, stop));
     return s;
 }
 
@@ -135,14 +136,14 @@ Samples Warning() {
 }
 
 // A fanfare that grows with the item: more notes, a higher start and a longer closing chord.
-Samples Celebration(int step) {  // step 0 for item id 6 .. 4 for id 10
+Samples Celebration(int step, const std::stop_token& stop) {  // step 0 for item id 6 .. 4 for id 10
     const int root = 67 + 2 * step;
     const int arpeggio[] = {0, 4, 7, 12, 16, 19, 24};
     std::vector<Note> notes;
     for (int i = 0; i < 3 + step && i < 7; ++i) notes.push_back({root + arpeggio[i], 0.5f});
     const float chordBeats = 1.5f + 0.5f * static_cast<float>(step);
     notes.push_back({root + 12, chordBeats});
-    Samples s = Synth::Melody(notes, 150, Wave::Triangle, 0.3f, {0.005f, 0.08f, 0.6f, 0.12f});
+    Samples s = Synth::Melody(notes, 150, Wave::Triangle, 0.3f, {0.005f, 0.08f, 0.6f, 0.12f}, stop);
     const float chordAt = static_cast<float>(notes.size() - 1) * 0.5f * 60.0f / 150.0f;
     const float chordSeconds = chordBeats * 60.0f / 150.0f;
     for (int interval : {4, 7}) Synth::Mix(s, Chime(root + 12 + interval, chordSeconds, 0.18f), chordAt);
@@ -152,27 +153,33 @@ Samples Celebration(int step) {  // step 0 for item id 6 .. 4 for id 10
 struct Entry {
     const char* name;
     float volume;
-    Samples (*make)();
+    Samples (*make)(const std::stop_token& stop);
 };
 
 template <int Step>
-Samples CelebrationOf() {
-    return Celebration(Step);
+Samples CelebrationOf(const std::stop_token& stop) {
+    return Celebration(Step, stop);
+}
+
+// About a millisecond's work or less: not worth looking at the stop on the way.
+template <Samples (*Make)()>
+Samples Short(const std::stop_token&) {
+    return Make();
 }
 
 const Entry kEntries[SoundCatalogue::kCount] = {
     {"music", 0.45f, Music},
-    {"spawn", 0.6f, Spawn},
-    {"drop", 0.8f, Drop},
-    {"merge", 0.8f, Merge},
-    {"coin", 0.6f, Coin},
-    {"hammer", 1.0f, Hammer},
-    {"hammer_swing", 0.6f, HammerSwing},
-    {"switch", 0.8f, Switch},
-    {"switch_pick", 0.6f, SwitchPick},
-    {"boom", 1.0f, Boom},
+    {"spawn", 0.6f, Short<Spawn>},
+    {"drop", 0.8f, Short<Drop>},
+    {"merge", 0.8f, Short<Merge>},
+    {"coin", 0.6f, Short<Coin>},
+    {"hammer", 1.0f, Short<Hammer>},
+    {"hammer_swing", 0.6f, Short<HammerSwing>},
+    {"switch", 0.8f, Short<Switch>},
+    {"switch_pick", 0.6f, Short<SwitchPick>},
+    {"boom", 1.0f, Short<Boom>},
     {"game_over", 0.8f, GameOver},
-    {"warning", 0.5f, Warning},
+    {"warning", 0.5f, Short<Warning>},
     {"celebrate_6", 0.8f, CelebrationOf<0>},
     {"celebrate_7", 0.8f, CelebrationOf<1>},
     {"celebrate_8", 0.8f, CelebrationOf<2>},
@@ -182,9 +189,11 @@ const Entry kEntries[SoundCatalogue::kCount] = {
 
 }  // namespace
 
-std::vector<float> SoundCatalogue::Samples(int id) {
+std::vector<float> SoundCatalogue::Samples(int id, const std::stop_token& stop) {
     if (id < 0 || id >= kCount) return {};
-    return kEntries[id].make();
+    std::vector<float> made = kEntries[id].make(stop);
+    if (stop.stop_requested()) return {};  // a sound cut short is never handed out
+    return made;
 }
 
 std::unique_ptr<AudioSO> SoundCatalogue::FromSamples(std::vector<std::vector<float>> samples) {
@@ -194,7 +203,7 @@ std::unique_ptr<AudioSO> SoundCatalogue::FromSamples(std::vector<std::vector<flo
         const Entry& e = kEntries[id];
         auto& made = samples[static_cast<size_t>(id)];
         catalogue->audioClips.push_back(
-            {Synth::ToClip(e.name, made.empty() ? e.make() : std::move(made)), e.volume});
+            {Synth::ToClip(e.name, made.empty() ? e.make({}) : std::move(made)), e.volume});
     }
     return catalogue;
 }

@@ -4,6 +4,7 @@
 //   6 hammer swing   7 switch carry   8 switch pick   9 boom   10 game over   11 warning
 //   12..16 celebrations of a new item of id 6..10
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "game/so/AudioSO.h"
@@ -26,7 +27,8 @@ public:
     // A new catalogue with every clip made. Deterministic: the same samples every run.
     static std::unique_ptr<AudioSO> Build();
     // The samples of sound `id` (empty for an unknown id). Pure computation: any thread may call it.
-    static std::vector<float> Samples(int id);
+    // Empty once `stop` is requested: the long sounds look between their notes.
+    static std::vector<float> Samples(int id, const std::stop_token& stop = {});
     // The catalogue from samples made beforehand, index = id; a missing or empty entry is made here.
     // Main thread.
     static std::unique_ptr<AudioSO> FromSamples(std::vector<std::vector<float>> samples);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "game/audios/AudioSoManager.h"
 #include "game/audios/VibrationController.h"
@@ -60,6 +61,7 @@ void GameManager::FirstItem() {
         spawnItemController->SpawnItem(spawnPosDefaut);
         spawnItemController->SetupNextItem();
     }
+    isPlaying_ = true;
     if (countDownTimeInter) countDownTimeInter->StartCountdown();
     OnChangeRoundStart();
     isDragItemRef.Value(false);
@@ -109,6 +111,7 @@ void GameManager::StartShowInter() {
 }
 
 void GameManager::Update() {
+    KeepAnItemHeld();
     if (toolController && toolController->IsActiveTool()) return;
     if (isFinishGameRef.Value() || isActivePopUpRef.Value()) {
         isDragItemRef.Value(false);
@@ -119,12 +122,30 @@ void GameManager::Update() {
     HandleMouseInput();
 }
 
+void GameManager::KeepAnItemHeld() {
+    if (!isPlaying_ || isCompleteSpawn_ || isFinishGameRef.Value() || !spawnItemController ||
+        spawnItemController->TempItem())
+        return;
+    engine::Log::Warning("GameManager: the held item was gone; the next one takes its place");
+    SpawnNextHeldItem();
+}
+
+void GameManager::SpawnNextHeldItem() {
+    if (!spawnItemController) return;
+    // The last aim was clamped for the item before; this one may be bigger.
+    if (ItemBase* next = spawnItemController->SpawnItem(itemSpawnPos_)) AimHeldItem(*next);
+    spawnItemController->SetupNextItem();
+}
+
 void GameManager::HandleMouseInput() {
     if (engine::Input::GetMouseButtonDown(0)) {
         isDragItemRef.Value(true);
     } else if (engine::Input::GetMouseButtonUp(0)) {
+        // Only a drag whose press was read here drops: not the tap that ended a tool, nor a press made
+        // while a panel was open.
+        const bool dragged = isDragItemRef.Value();
         isDragItemRef.Value(false);
-        OnMouseUp();
+        if (dragged) OnMouseUp();
     }
 }
 
@@ -180,15 +201,7 @@ engine::Routine GameManager::HandleMouseUp() {
     spawnItemController->SetTempItem(nullptr);
     co_await engine::WaitForSeconds(0.3f);
     isCompleteSpawn_ = false;
-    if (spawnItemController) {
-        if (ItemBase* next = spawnItemController->SpawnItem(itemSpawnPos_)) {
-            // The last aim was clamped for the item dropped; this one may be bigger.
-            AimHeldItem(*next);
-            if (next->transform().childCount() > 0)
-                next->transform().GetChild(0)->gameObject().SetActive(true);
-        }
-        spawnItemController->SetupNextItem();
-    }
+    SpawnNextHeldItem();
     co_await engine::WaitForSeconds(3.0f);
     // Only the latest drop closes the lid: an earlier one would shut it over an item still falling past it.
     if (drop == dropCount_) SetLid(true);
@@ -255,6 +268,7 @@ engine::Routine GameManager::RePlayGame() {
     if (dropRoutine_) StopCoroutine(dropRoutine_);
     dropRoutine_ = {};
     isCompleteSpawn_ = false;
+    isPlaying_ = false;
     SetLid(true);
     isActivePopUpRef.Value(true);
     if (spawnItemController) spawnItemController->DestroyItems();
@@ -271,6 +285,7 @@ engine::Routine GameManager::RePlayGame() {
         if (held) held->gameObject().SetActive(true);
         spawnItemController->SetupNextItem();
     }
+    isPlaying_ = true;
     co_await engine::WaitForSeconds(0.25f);
     isFinishGameRef.Value(false);
     isActivePopUpRef.Value(false);

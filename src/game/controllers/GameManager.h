@@ -87,6 +87,11 @@ private:
     void InitEventInterLoop();
     void UnregesterEventInterLoop();
     engine::Routine GetData();
+    // A round in play always has an item in the mascot's hands: should the held item be gone outside a
+    // drop (nothing of the game ends it), the next one takes its place at once.
+    void KeepAnItemHeld();
+    // The next item into the mascot's hands at the last aim, and a new preview.
+    void SpawnNextHeldItem();
     void HandleMouseInput();
     void GetMouseWorldPos();
     // Clamps the aim inside the container for `held` and places it and the mascot there.
@@ -108,7 +113,8 @@ private:
     void PlaceMascot(float x);
 
     bool isCompleteSpawn_ = false;
-    int dropCount_ = 0;  // drops so far; the lid follows the latest
+    bool isPlaying_ = false;  // from a round's first held item until its replay begins
+    int dropCount_ = 0;       // drops so far; the lid follows the latest
     engine::Vector3 itemSpawnPos_{0, kSpawnHeight, 0};
     engine::RoutineHandle dropRoutine_;
     engine::RoutineHandle durationRoutine_;

@@ -183,9 +183,9 @@ const std::vector<ItemBase*>& SpawnItemController::GetItems() {
 void SpawnItemController::SetContainerPhysics(bool dynamic) {
     engine::Transform* pool = itemPool.Get();
     if (!pool) return;
-    for (int i = 1; i < pool->childCount(); ++i)
+    for (int i = 0; i < pool->childCount(); ++i)
         if (auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
-            item && !item->isDestroying())
+            item && !item->isHeld() && !item->isDestroying())
             item->SetupItemPhysics(
                 dynamic ? engine::RigidbodyType2D::Dynamic : engine::RigidbodyType2D::Static, true);
 }

@@ -83,7 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Every item in the container (children 1 and up) gets this body type, collider on.
+    // Every item in the container (all but the held one) gets this body type, collider on.
     void SetContainerPhysics(bool dynamic);
 
     engine::Handle<ItemBase> tempItem;

@@ -135,7 +135,17 @@ void ToolController::ChangeCurrency(int buttonType) {
             return;
         }
     }
+    const bool panelOpened = _isUseTool;
     EndUseTool();
+    if (panelOpened) ClosePopUp();
+}
+
+void ToolController::ClosePopUp() {
+    isActivePopUpRef.Value(false);
+    // A panel still loading is cancelled; one already closing by its own buttons is closed once more, which
+    // changes nothing.
+    if (FyxCommon::SceneManagerWrapper::IsSceneLoaded(SceneConst::ToolPanel))
+        FyxCommon::SceneManagerWrapper::Close(SceneConst::ToolPanel);
 }
 
 void ToolController::SelectTool() {
@@ -228,24 +238,26 @@ void ToolController::BeginEffect() {
 
 ToolController::ToolTap ToolController::ReadTap() const {
     engine::Collider2D* hit = GetHit();
-    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return {true, nullptr, nullptr};
-    return {false, hit, hit ? ItemOf(*hit) : nullptr};
+    if (hit && !hit->CompareTag(ItemBase::EnemyTag)) return {true, nullptr};
+    ItemBase* item = hit ? ItemOf(*hit) : nullptr;
+    if (item && item->isHeld()) return {true, nullptr};
+    return {false, item};
+}
+
+ItemBase* ToolController::BeginEffectOnTap() {
+    if (!isActiveTool || _isActing) return nullptr;
+    const ToolTap tap = ReadTap();
+    if (tap.ignored) return nullptr;
+    if (!tap.item) {
+        EndUseTool();
+        return nullptr;
+    }
+    BeginEffect();
+    return tap.item;
 }
 
 void ToolController::UseHammerTool() {
-    if (!isActiveTool || _isActing) return;
-    const ToolTap tap = ReadTap();
-    if (tap.ignored) return;
-    if (!tap.item) {
-        EndUseTool();
-        return;
-    }
-    BeginEffect();
-    HandleEnemyHit(*tap.marker);
-}
-
-void ToolController::HandleEnemyHit(engine::Collider2D& collider) {
-    if (ItemBase* item = ItemOf(collider)) StartCoroutine(MoveHammer(item));
+    if (ItemBase* item = BeginEffectOnTap()) StartCoroutine(MoveHammer(item));
 }
 
 engine::Routine ToolController::MoveHammer(Handle<ItemBase> target) {
@@ -354,16 +366,8 @@ engine::Routine ToolController::SwitchItems(Handle<ItemBase> target) {
 }
 
 void ToolController::UseBoomTool() {
-    if (!isActiveTool || _isActing) return;
-    const ToolTap tap = ReadTap();
-    if (tap.ignored) return;
-    if (!tap.item) {
-        EndUseTool();
-        return;
-    }
-    BeginEffect();
     // The routine works on its own copy: nothing that refills the selection lists reaches it.
-    StartCoroutine(ProcessBoomItems(GetItemsById(tap.item->Id())));
+    if (ItemBase* item = BeginEffectOnTap()) StartCoroutine(ProcessBoomItems(GetItemsById(item->Id())));
 }
 
 engine::Routine ToolController::ProcessBoomItems(ItemList items) {
@@ -425,8 +429,9 @@ void ToolController::SetupDefautToolIcon() {
 const ToolController::ItemList& ToolController::GetItems() {
     itemsTemp.clear();
     if (engine::Transform* pool = itemPool.Get())
-        for (int i = 1; i < pool->childCount(); ++i)
-            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>())
+        for (int i = 0; i < pool->childCount(); ++i)
+            if (auto* item = pool->GetChild(i)->gameObject().GetComponent<ItemBase>();
+                item && !item->isHeld())
                 itemsTemp.push_back(item);
     return itemsTemp;
 }

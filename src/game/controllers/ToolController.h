@@ -9,8 +9,9 @@
 // way out ends in EndUseTool, which restores all three. A tool that is acting (hammer flight, switch
 // carry, boom run) ignores further taps until it ends.
 //
-// Children of the item pool: 0 the held item, 1 and up the items in the container. Each item's child 1 is
-// its target marker, shown on the items the armed tool may act on. Main thread only.
+// The items in the container are the item pool's children but the held one: the item in the mascot's hands
+// is never a target (no marker, and a tap on it leaves the tool armed). Each item's child 1 is its target
+// marker, shown on the items the armed tool may act on. Main thread only.
 #include <array>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     engine::Handle<engine::Camera> camera;  // the scene's main camera when left unset
 
     // The tool buttons' handler: 1 hammer, 2 switch, 3 boom. Chooses a tool and opens the panel, or cancels
-    // the choice standing; refused while a tool is armed, and with fewer than two items in the container.
+    // the choice standing (closing the panel it opened); refused while a tool is armed, and with fewer than
+    // two items in the container.
     void ChangeCurrency(int _type);
     void SelectTool();
     // Opens the tool panel once per choice. A failed opening ends the tool and gives the touch back.
@@ -83,7 +85,8 @@ public:
     void UseSwichtTool();
     void UseBoomTool();
 
-    // Selections over the items in the container, in child order. The first three refill reused lists.
+    // Selections over the items in the container (the held one left out), in child order. The first three
+    // refill reused lists.
     const ItemList& GetItems();
     const ItemList& GetItemsById(int id);
     const ItemList& GetItemByDifferentId(int id);
@@ -100,18 +103,21 @@ protected:
 
 private:
     engine::Collider2D* GetHit() const;
-    // What a tap under an armed tool hit: `ignored` for a collider that marks no item (walls, the lid); else
-    // the item's marker and its item, both null for empty space, the item null when its marker is orphaned.
+    // What a tap under an armed tool hit: `ignored` for what is no target (walls, the lid, the held item);
+    // else the item, null for empty space (and for an orphaned marker).
     struct ToolTap {
         bool ignored;
-        engine::Collider2D* marker;
         ItemBase* item;
     };
     ToolTap ReadTap() const;
     // The item whose "Enemy" collider this is; null when the collider is not an item's.
     static ItemBase* ItemOf(engine::Collider2D& collider);
-    void HandleEnemyHit(engine::Collider2D& collider);
+    // The hammer's and the boom's tap: the item to act on, with the effect begun; null when the tap starts
+    // nothing (not armed, already acting, no target, or empty space, which ends the tool).
+    ItemBase* BeginEffectOnTap();
     void HandleEnemyHit(ItemBase& item);
+    // Closes the tool panel of a choice cancelled by a tool button, and gives the touch back.
+    void ClosePopUp();
     engine::Routine MoveHammer(engine::Handle<ItemBase> target);
     void HammerHit(ItemBase& item);
     engine::Routine SwitchItems(engine::Handle<ItemBase> target);

@@ -24,8 +24,13 @@ void GameDataManager::Setup() {
     }
     instanceGeneration = engine::Resources::generation();
     if (instance->loaded) return;  // the registry changed elsewhere; this asset is set up already
-    instance->localData =
-        WUXLib::BinaryDataManager::LoadData<Game::LocalData>(instance->dataFileName, ReadLocalData);
+    instance->localData = WUXLib::BinaryDataManager::LoadData<Game::LocalData>(
+        instance->dataFileName, ReadLocalData, [](Game::LocalData& backup, const Game::LocalData& suspect) {
+            if (backup.KeepWhatOnlyGrows(suspect))
+                engine::Log::Warning(
+                    "saved record: kept the newer best scores and merge counters of the "
+                    "suspect file");
+        });
     instance->loaded = true;
     // The handlers reach whichever asset is current, so they are added once per host.
     WUXLib::DDOL* host = WUXLib::DDOL::Instance();
@@ -40,7 +45,7 @@ void GameDataManager::OnAppPause(bool paused) {
     if (paused) Instance()->SaveLocalData();
 }
 
-void GameDataManager::OnAppQuit() { Instance()->SaveLocalData(); }
+void GameDataManager::OnAppQuit() { quitSaveFailed = !Instance()->SaveLocalData(); }
 
 bool GameDataManager::SaveLocalData() {
     engine::Log::Info("Save data");

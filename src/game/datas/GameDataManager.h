@@ -8,12 +8,15 @@
 //
 // A missing file is created with the defaults at once; an unreadable one is moved aside and the backup or
 // the defaults are used; one that reads but lacks a field the game always writes, or needed a repair, is
-// moved aside as suspect and the backup is used when it is whole (see WUXLib::BinaryDataManager and
-// ReadLocalData). The record lives for the run; references into it stay valid. Main thread only.
+// moved aside as suspect and the backup is used when it is whole, with the suspect record's newer best
+// scores and merge counters carried over (see WUXLib::BinaryDataManager, ReadLocalData and
+// LocalData::KeepWhatOnlyGrows). The record lives for the run; references into it stay valid. Main thread
+// only.
 #include <cstdint>
 #include <string>
 
 #include "core/Resources.h"
+#include "core/StaticServices.h"
 #include "game/datas/LocalData.h"
 #include "wuxlib/common/Callback.h"
 
@@ -34,6 +37,10 @@ public:
     // could not be written.
     bool SaveLocalData();
 
+    // Whether the save at the application's quit failed (the progress of the run is lost): the
+    // executable then exits with status 1.
+    static bool QuitSaveFailed() { return quitSaveFailed; }
+
     // Runs just before every save: the game scene puts its board into the record here.
     WUXLib::MulticastCallback<> OnBeforeSave;
 
@@ -43,7 +50,11 @@ private:
     static void OnAppQuit();
 
     static inline GameDataManager* instance = nullptr;
-    static inline uint64_t instanceGeneration = 0;  // the registry's generation when `instance` was found
+    static inline uint64_t instanceGeneration = 0;
+    static inline bool quitSaveFailed = false;
+    static inline const bool resetRegistered_ = engine::StaticServices::Register("Game::GameDataManager", [] {
+        quitSaveFailed = false;
+    });  // the registry's generation when `instance` was found
     Game::LocalData localData;
     bool loaded = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/Log.h"
@@ -68,6 +69,36 @@ const Score* ScoreData::FindMinScore(const std::vector<Score>& scores) {
 void ScoreData::SortScore() {
     std::sort(scores.begin(), scores.end(),
               [](const Score& a, const Score& b) { return a.HighScore > b.HighScore; });
+}
+
+namespace {
+// "dd-MM-yyyy", as FormatDay writes it.
+bool IsDay(const std::string& text) {
+    return text.size() == 10 && text[2] == '-' && text[5] == '-' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+}  // namespace
+
+bool ScoreData::KeepBestOf(const ScoreData& other) {
+    // Equal entries side by side, so that the union holds each as often as the list holding it more.
+    auto order = [](const Score& a, const Score& b) {
+        return a.HighScore != b.HighScore ? a.HighScore > b.HighScore : a.ScoreDay < b.ScoreDay;
+    };
+    std::vector<Score> mine = scores, theirs, best;
+    std::copy_if(other.scores.begin(), other.scores.end(), std::back_inserter(theirs),
+                 [](const Score& s) { return IsDay(s.ScoreDay); });
+    std::sort(mine.begin(), mine.end(), order);
+    std::sort(theirs.begin(), theirs.end(), order);
+    std::set_union(mine.begin(), mine.end(), theirs.begin(), theirs.end(), std::back_inserter(best), order);
+    if (best.size() > static_cast<size_t>(kMaxScores)) best.resize(kMaxScores);
+    bool changed = best != mine;
+    scores = std::move(best);
+    for (int k = 0; k < kCountedIds; ++k) {
+        if (other.countItemNumbers[k].Count <= countItemNumbers[k].Count) continue;
+        countItemNumbers[k].Count = other.countItemNumbers[k].Count;
+        changed = true;
+    }
+    return changed;
 }
 
 void MergeItemNumber::UpdateItemNumber() { Count = SaturatingAdd(Count, 1); }
@@ -169,6 +200,11 @@ void RepairCurrency(Currency& currency, Repairs& repairs) {
     std::erase_if(currency.tempTools, [](int t) { return !IsToolType(t); });
     if (currency.tempTools.size() != before)
         repairs.Note("dropped " + std::to_string(before - currency.tempTools.size()) + " unknown tempTools");
+    if (currency.tempTools.size() > static_cast<size_t>(Currency::kMaxTempTools)) {
+        repairs.Note("kept the first " + std::to_string(Currency::kMaxTempTools) + " of " +
+                     std::to_string(currency.tempTools.size()) + " tempTools");
+        currency.tempTools.resize(Currency::kMaxTempTools);
+    }
     NotNegative(currency.coin, "coin", repairs);
 }
 

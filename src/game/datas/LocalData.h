@@ -43,6 +43,7 @@ struct Score {
     std::string ScoreDay;  // local date of the round, "dd-MM-yyyy"
 
     Score() = default;
+    bool operator==(const Score&) const = default;
     // Dated today.
     explicit Score(int highScore);
     static std::string GetCurrentDay();
@@ -81,6 +82,10 @@ public:
     static const Score* FindMaxScore(const std::vector<Score>& scores);
     static const Score* FindMinScore(const std::vector<Score>& scores);
     void SortScore();
+    // Keeps the best six of these scores and `other`'s (an entry both hold, the same score on the same
+    // day, counted once; one of `other`'s without a dd-MM-yyyy date is damaged and not taken) and each
+    // merge counter at the larger of the two. True when anything changed.
+    bool KeepBestOf(const ScoreData& other);
     int GetTempCurrentScore() const { return tempCurrentScore; }
     void SetTempCurrentScore(int newValue) { tempCurrentScore = newValue; }
 };
@@ -96,6 +101,9 @@ struct Tool {
 class Currency {
 public:
     static constexpr int kToolKinds = 4;
+    // Far more tool uses than a round sees (each takes a click and plays its effect); a saved list
+    // longer than this is not one the game made.
+    static constexpr int kMaxTempTools = 1000;
 
     std::array<Tool, kToolKinds> tool;  // the stock, index = CurrencyType
     CurrencyType currencyType = CurrencyType::NONE;
@@ -109,7 +117,10 @@ public:
     Tool& GetCurrentTool();
     // Adds `number` to every stored tool of the chosen type (stopping at the int limits).
     void SetToolAmount(int number);
-    void SetTempTools(int temp) { tempTools.push_back(temp); }
+    // Records a use; past kMaxTempTools uses in a round the rest are not listed.
+    void SetTempTools(int temp) {
+        if (tempTools.size() < static_cast<size_t>(kMaxTempTools)) tempTools.push_back(temp);
+    }
     std::vector<int>& GetTempTool() { return tempTools; }
     void ResetTempTools() { tempTools.clear(); }
     std::array<Tool, kToolKinds>& GetTools() { return tool; }
@@ -154,8 +165,13 @@ public:
     // Brings values a damaged or edited file may hold back into range: stock and counter entries of the
     // wrong type or id, negative amounts and scores, item ids outside 0..10, board items outside the
     // container, at a non-finite place or beyond ItemStatsData::kMaxItems, unknown enumeration values,
-    // more than six or unsorted scores. Logs one warning per repair; returns how many were made.
+    // more than six or unsorted scores, tool uses beyond Currency::kMaxTempTools. Logs one warning per
+    // repair; returns how many were made.
     int Repair();
+    // Carries over from `newer` what only grows in play, the best scores with their dates and the merge
+    // counters (ScoreData::KeepBestOf), so that falling back to an older record loses no newer best.
+    // True when anything changed.
+    bool KeepWhatOnlyGrows(const LocalData& newer) { return score.KeepBestOf(newer.score); }
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/Log.h"
+#include "wuxlib/data/JsonTool.h"
 
 namespace Game {
 
@@ -168,11 +169,8 @@ WUXLib::BinaryDataManager::Verdict ReadLocalData(const std::string& text, LocalD
                                                  std::string& reason) {
     using Verdict = WUXLib::BinaryDataManager::Verdict;
     out = LocalData();
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        reason = j.is_discarded() ? "not JSON" : "not a JSON object";
-        return Verdict::Unreadable;
-    }
+    Json j;
+    if (!WUXLib::JsonTool::ParseRecord(text, j, reason)) return Verdict::Unreadable;
     const int warningsBefore = gWarnings;
     from_json(j, out);
     const int warnings = gWarnings - warningsBefore;

@@ -15,7 +15,7 @@ namespace Game {
 
 // Reads a saved record's text into `out` (a new record first) and repairs it. The game always writes every
 // field, so a text that lacks one, or that needed a warning or a repair to read, is Suspect, with the first
-// reason in `reason`; text that is not a JSON object is Unreadable.
+// reason in `reason`; text that is not a JSON object, or nests deeper than any record, is Unreadable.
 WUXLib::BinaryDataManager::Verdict ReadLocalData(const std::string& text, LocalData& out,
                                                  std::string& reason);
 

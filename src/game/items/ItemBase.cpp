@@ -34,6 +34,7 @@ engine::GameObject* ItemBase::guide() const {
 void ItemBase::OnDestroy() { engine::Tweens::Kill(gameObject()); }
 
 void ItemBase::SetupDefautItem() {
+    _isHeld = true;
     _canSpawn = false;
     SetupItem(false);
     SetupItemPhysics(RigidbodyType2D::Static, false);
@@ -60,6 +61,7 @@ void ItemBase::SetupItemPhysics(RigidbodyType2D physic, bool isColider) {
 void ItemBase::OnDrop() { StartCoroutine(DropRoutine()); }
 
 engine::Routine ItemBase::DropRoutine() {
+    _isHeld = false;
     _canSpawn = true;
     if (engine::GameObject* aim = guide()) aim->SetActive(false);
     SetupItemPhysics(RigidbodyType2D::Dynamic, true);

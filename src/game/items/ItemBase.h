@@ -65,6 +65,9 @@ public:
     void SetShaderFade(std::shared_ptr<engine::Material> fade) { shaderFade = std::move(fade); }
 
     // Runtime state.
+    // In the mascot's hands, above the container: from SetupDefautItem until OnDrop. Not on the board, so
+    // no tool acts on it and nothing freezes it.
+    bool isHeld() const { return _isHeld; }
     bool canSpawn() const { return _canSpawn; }
     // Its destruction has begun (a merge's fade or a tool's): it is no longer part of the board, so it is
     // neither saved nor merged.
@@ -100,6 +103,7 @@ private:
     // the fade.
     engine::Tween BeginFade(const std::shared_ptr<engine::Material>& fade, float duration);
     engine::Handle<engine::Rigidbody2D> rb;
+    bool _isHeld = false;
     bool _canSpawn = true;
     bool _isDestroying = false;
     bool _isCheckFinish = false;

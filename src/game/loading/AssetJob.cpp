@@ -20,7 +20,7 @@ AssetJob::AssetJob(std::function<Plan()> makePlan, Polling polling)
     : _makePlan(std::move(makePlan)), _polling(polling) {}
 
 AssetJob::~AssetJob() {
-    Cancel();
+    Stop();
     for (auto& worker : _workers) worker.join();
 }
 
@@ -34,10 +34,11 @@ void AssetJob::Begin() {
 }
 
 void AssetJob::Work() {
+    const std::stop_token stop = _stop.get_token();
     for (size_t i = _next++; i < _plan.steps.size(); i = _next++) {
-        if (!_cancelled) {
+        if (!stop.stop_requested()) {
             try {
-                _plan.steps[i]();
+                _plan.steps[i](stop);
             } catch (const std::exception& e) {
                 // What the step should have made is made on the main thread when the scene is built.
                 engine::Log::Error(std::string("asset work failed: ") + e.what());
@@ -57,6 +58,8 @@ float AssetJob::Advance() {
 }
 
 void AssetJob::Complete() {
+    Begin();
+    Work();  // the caller would only wait: it takes steps too, from the first at once
     Wait();
     Upload();
 }
@@ -68,7 +71,7 @@ void AssetJob::Wait() {
 }
 
 void AssetJob::Upload() {
-    if (_uploaded) return;
+    if (_uploaded || stopped()) return;
     _uploaded = true;
     if (_plan.upload) _plan.upload();
 }

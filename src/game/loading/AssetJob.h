@@ -3,16 +3,21 @@
 // `steps` that run on worker threads (pixel and sample work, each on data of its own, touching none of the
 // engine's objects) and an `upload` that runs on the main thread once every step has run and hands the
 // results to the engine (Resources, clips). As the scene's preload its progress is the share of steps
-// done, and 1 only once the upload is made.
+// done, and 1 only once the upload is made. A synchronous completion (Complete) runs steps on the main
+// thread too, beside the workers, instead of waiting idle for them to be scheduled.
 //
 // Headless runs (tests, benchmarks, captures) have no clock of their own: a frame is 1/60 s however long it
 // takes, so the workers would end after a different number of frames on every machine. There the first poll
 // waits for them instead, which keeps `--frames N` and every frame count the same everywhere.
 //
-// Destroying it (engine shutdown, also when the game quits during loading) skips the steps not yet started
-// and joins the workers. Main thread only, but for the steps.
+// Stopping it (Stop, or destroying it: engine shutdown, also when the game quits during loading) throws its
+// work away: no step begins any more, the running ones end at their next look at the stop token they are
+// given (a step of long work looks between its small pieces: pictures, notes), and the upload never runs,
+// so nothing half-made is ever handed over. Destroying it joins the workers, which takes no longer than
+// the pieces they are in. Main thread only, but for the steps and Stop.
 #include <atomic>
 #include <functional>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -22,7 +27,8 @@ namespace Game {
 
 class AssetJob : public engine::ScenePreload {
 public:
-    using Step = std::function<void()>;
+    // A step may return early, its work unfinished, once `stop` is requested.
+    using Step = std::function<void(const std::stop_token& stop)>;
     struct Plan {
         std::vector<Step> steps;
         std::function<void()> upload;
@@ -35,13 +41,16 @@ public:
     AssetJob& operator=(const AssetJob&) = delete;
 
     void Begin() override;
+    // After a stop: 1 once the workers have left, with nothing uploaded (the scene's builder makes what
+    // it lacks, as a start without the job does).
     float Advance() override;
     void Complete() override;
 
-    // Steps not yet started are skipped from now on (those running go on to their end). Any thread.
-    void Cancel() { _cancelled = true; }
-    // Blocks until every step has run (beginning first if need be); the upload is left to the next
-    // Advance or Complete.
+    // Throws the work away (see above). Any thread.
+    void Stop() { _stop.request_stop(); }
+    bool stopped() const { return _stop.stop_requested(); }
+    // Blocks until every step has run or left at a stop (beginning first if need be); the upload is left
+    // to the next Advance or Complete.
     void Wait();
     bool uploaded() const { return _uploaded; }
 
@@ -56,7 +65,7 @@ private:
     bool _uploaded = false;
     std::atomic<size_t> _next = 0;  // the next step a worker takes
     std::atomic<size_t> _done = 0;  // steps run or skipped
-    std::atomic<bool> _cancelled = false;
+    std::stop_source _stop;
     std::vector<std::thread> _workers;
 };
 

@@ -129,9 +129,19 @@ engine::Task<> UiController::OpenEndGamePanel() {
     OnChangeSettingHide();
     isActivePopUpRef.Value(true);
     engine::Handle<UiController> self(this);
+    co_await CloseBoardPanels();
     co_await OpenOver(SceneConst::GameOver);
     // Cleared after a failed opening too, so that the next finish tries again.
     if (self) isActive_ = false;
+}
+
+engine::Task<> UiController::CloseBoardPanels() {
+    // All asked at once; a panel still loading is cancelled, one closing by its own button closes once.
+    std::vector<engine::Task<>> closing;
+    for (const std::string& name : {SceneConst::SettingScene, SceneConst::RecordPanel, SceneConst::MergeTut})
+        if (FyxCommon::SceneManagerWrapper::IsSceneLoaded(name))
+            closing.push_back(FyxCommon::SceneManagerWrapper::Close(name));
+    for (engine::Task<>& close : closing) co_await close;
 }
 
 void UiController::FirstPlayTut() {

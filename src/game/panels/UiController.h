@@ -4,8 +4,9 @@
 // merge tutorial on the very first play, and a one-second celebration of every new item of id 6 to 10.
 //
 // While the menu or a panel is open the shared pop-up flag is true, so the game ignores the touch, and
-// the interstitial countdown is stopped. It registers for FinishGame when created, before the game
-// manager does in its Start, so the game-over panel opens first; the registration goes with it.
+// the interstitial countdown is stopped. The round's end folds the menu and closes those panels before the
+// game-over panel opens. It registers for FinishGame when created, before the game manager does in its
+// Start, so the game-over panel opens first; the registration goes with it.
 // Main thread only; its routines and tasks are bound to it and end with it.
 #include <array>
 #include <memory>
@@ -52,7 +53,7 @@ public:
     std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
     engine::ParticleSystem::OverLifetime animationCurve{true, 1, 0};
     engine::Handle<PiboAnim> piboAnim;
-    engine::Handle<engine::Canvas> canvas;
+    engine::Handle<engine::Canvas> canvas;  // the canvas of botItem
     engine::Handle<engine::Transform> botItem;
     Kelbo::BoolReference isActivePopUpRef;
 
@@ -86,8 +87,9 @@ protected:
 private:
     engine::Routine ShowSetting();
     engine::Task<> OpenPanel(std::string sceneName);
-    // Opens `sceneName` over the game; false (logged) when it could not be opened.
-    engine::Task<bool> AddScene(std::string sceneName);
+    // Closes the panels the display opened over the board (settings, records, merge tutorial): the round's
+    // end takes them down before game over opens, so none is left under it, or after the replay.
+    engine::Task<> CloseBoardPanels();
 
     engine::Routine ShowText(int id);
     void SetupText(int id);

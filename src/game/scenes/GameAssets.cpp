@@ -43,15 +43,19 @@ AssetJob::Plan GameAssets::Plan() {
     // The longest steps first, so that the workers end close together; the music alone takes as long as
     // a set of pictures, hence one step per sound.
     auto sound = [made](int id) {
-        return [made, id] { made->sounds[static_cast<size_t>(id)] = SoundCatalogue::Samples(id); };
+        return [made, id](const std::stop_token& stop) {
+            made->sounds[static_cast<size_t>(id)] = SoundCatalogue::Samples(id, stop);
+        };
     };
-    plan.steps.push_back([made] { made->hud = HudArt::DrawPictures(); });
-    plan.steps.push_back([made] { made->mascot = MascotArt::Draw(); });
+    plan.steps.push_back([made](const std::stop_token& stop) { made->hud = HudArt::DrawPictures(stop); });
+    plan.steps.push_back([made](const std::stop_token& stop) { made->mascot = MascotArt::Draw(stop); });
     plan.steps.push_back(sound(SoundCatalogue::kMusic));
     // Without readable settings there are no items to draw; the scene's builder says why and stops.
     std::string error;
     if (auto settings = ItemSettings::Load(error))
-        plan.steps.push_back([made, settings = *settings] { made->items = ItemArt::Draw(settings); });
+        plan.steps.push_back([made, settings = *settings](const std::stop_token& stop) {
+            made->items = ItemArt::Draw(settings, stop);
+        });
     for (int id = 0; id < SoundCatalogue::kCount; ++id)
         if (id != SoundCatalogue::kMusic) plan.steps.push_back(sound(id));
     plan.upload = [made] { Upload(*made); };

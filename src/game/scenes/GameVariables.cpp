@@ -1,13 +1,16 @@
 #include "game/scenes/GameVariables.h"
 
-#include <fstream>
+#include <limits>
+#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/Application.h"
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "firebase/RemoteConfig.h"
+#include "firebase/RemoteValues.h"
 
 namespace Game {
 
@@ -41,14 +44,18 @@ T* Authored(const std::string& name, F value) {
 // The period's default: the value assets/remote_config.json serves under its key.
 float ToolOfferCountdownDefault() {
     const std::string path = engine::Application::assetsPath() + "/" + GameVariables::RemoteConfigFile;
-    std::ifstream in(path);
-    const nlohmann::json values = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (values.is_object()) {
+    std::map<std::string, std::string> values;
+    std::string error = path + ": no positive number under \"" + GameVariables::ToolOfferCountdownKey + "\"";
+    if (sdk::firebase::ReadRemoteValues(path, values, error)) {
         const auto it = values.find(GameVariables::ToolOfferCountdownKey);
-        if (it != values.end() && it->is_number() && it->get<double>() > 0) return it->get<float>();
+        const auto seconds =
+            it == values.end()
+                ? std::nullopt
+                : sdk::firebase::ConfigValue(it->second, sdk::firebase::ValueSource::Remote).doubleValue();
+        if (seconds && *seconds > 0 && *seconds <= std::numeric_limits<float>::max())
+            return static_cast<float>(*seconds);
     }
-    engine::Log::Warning("No default for \"" + std::string(GameVariables::ToolOfferCountdownKey) + "\" in " +
-                         path + "; the countdown takes " +
+    engine::Log::Warning(error + "; the countdown takes " +
                          std::to_string(static_cast<int>(GameVariables::kToolOfferCountdownFallback)) + " s");
     return GameVariables::kToolOfferCountdownFallback;
 }

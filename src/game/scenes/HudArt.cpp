@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/scenes/ItemArt.h"
@@ -95,6 +96,16 @@ std::shared_ptr<engine::Sprite> MergeChain() {
     return Ui::Sprite(t, "merge tutorial");
 }
 
+std::shared_ptr<engine::Sprite> MenuPanel() {
+    return Ui::Sprite(engine::Draw::Panel(300, 380, 30, kButtonFill, kButtonRim, 5), "menu panel");
+}
+
+std::shared_ptr<engine::Sprite> ToolButton() { return Ui::Sprite(RoundButton(160), "tool button"); }
+
+std::shared_ptr<engine::Sprite> Backdrop() {
+    return Ui::Sprite(engine::Draw::Solid(1, 1, Color::white()), "backdrop");
+}
+
 std::shared_ptr<engine::Sprite> Ring() {
     auto t = Texture2D::Create(180, 180);
     Draw::StrokeCircle(*t, {90, 90}, 84, 9, Color::FromRGBA8(255, 200, 60));
@@ -150,19 +161,21 @@ HudArt* HudArt::Register(std::unique_ptr<HudArt> pictures) {
     return engine::Resources::Add(Path, std::move(pictures));
 }
 
-std::unique_ptr<HudArt> HudArt::DrawPictures() {
+std::unique_ptr<HudArt> HudArt::DrawPictures(const std::stop_token& stop) {
+    using Picture = std::shared_ptr<engine::Sprite> HudArt::*;
+    const std::pair<Picture, std::shared_ptr<engine::Sprite> (*)()> pictures[] = {
+        {&HudArt::menuButton, MenuButton}, {&HudArt::menuPanel, MenuPanel}, {&HudArt::settings, Gear},
+        {&HudArt::records, Cup},           {&HudArt::mergeTut, MergeChain}, {&HudArt::toolButton, ToolButton},
+        {&HudArt::selectedRing, Ring},     {&HudArt::badge, Badge},         {&HudArt::backdrop, Backdrop}};
     auto art = std::make_unique<HudArt>();
-    art->menuButton = MenuButton();
-    art->menuPanel = Ui::Sprite(engine::Draw::Panel(300, 380, 30, kButtonFill, kButtonRim, 5), "menu panel");
-    art->settings = Gear();
-    art->records = Cup();
-    art->mergeTut = MergeChain();
-    art->toolButton = Ui::Sprite(RoundButton(160), "tool button");
-    art->selectedRing = Ring();
-    art->badge = Badge();
-    art->backdrop = Ui::Sprite(engine::Draw::Solid(1, 1, Color::white()), "backdrop");
-    for (int k = 0; k < kCelebrationCount; ++k)
+    for (const auto& [picture, draw] : pictures) {
+        if (stop.stop_requested()) return nullptr;
+        (*art).*picture = draw();
+    }
+    for (int k = 0; k < kCelebrationCount; ++k) {
+        if (stop.stop_requested()) return nullptr;
         art->textEmo[static_cast<size_t>(k)] = Celebration(kFirstCelebrated + k);
+    }
     return art;
 }
 

@@ -5,6 +5,7 @@
 // "Hud/Art" once drawn. Main thread only, but for DrawPictures.
 #include <array>
 #include <memory>
+#include <stop_token>
 
 #include "core/Resources.h"
 #include "render/Sprite.h"
@@ -22,7 +23,8 @@ public:
     // The drawn art, registered on first use in each engine run.
     static HudArt* Get();
     // Every picture but the celebrations' words; touches no engine object, so any thread may call it.
-    static std::unique_ptr<HudArt> DrawPictures();
+    // Null once `stop` is requested: it looks between pictures.
+    static std::unique_ptr<HudArt> DrawPictures(const std::stop_token& stop = {});
     // Writes the celebrations' words into what DrawPictures made (text is rasterised on the main thread
     // only) and registers it as the drawn art.
     static HudArt* Register(std::unique_ptr<HudArt> pictures);

@@ -10,6 +10,7 @@
 #include "game/anims/PiboAnim.h"
 #include "game/controllers/ToolController.h"
 #include "game/panels/ButtonCustom.h"
+#include "game/panels/CoverCanvas.h"
 #include "game/panels/UiController.h"
 #include "game/scenes/HudArt.h"
 #include "game/scenes/MascotTemplates.h"
@@ -59,9 +60,9 @@ struct TopStrip {
 };
 
 TopStrip BuildTopStrip(Transform* root, const HudArt& art) {
+    // At the scale its attention pulse comes back to.
     auto* menuRt = Ui::Centred(Ui::Object("MenuButton", root, {1, 1}, {-kMenuFromRight, -46}, {76, 76}));
     engine::Button* menu = Ui::AddButton(*menuRt, art.menuButton);
-    menuRt->SetLocalScale({76.0f / 88.0f, 76.0f / 88.0f, 1});
     auto* attention = menuRt->gameObject().AddComponent<AnimScaleLoopBtn>();
     attention->scale = false;
     attention->shake = true;
@@ -91,7 +92,9 @@ struct Menu {
     engine::Button* close;
 };
 
-Menu BuildMenu(Transform* root, const HudArt& art) {
+Menu BuildMenu(const HudArt& art) {
+    // On a canvas of its own over the tool bar, so that its dim covers the tool buttons too.
+    Transform* root = SafeAreaLayout::Fit(*Ui::Canvas("MenuCanvas", HudLayout::kMenuOrder));
     // Unfolds from the menu button: the whole layer scales about the button's centre.
     auto* layer = GameObject::Create<RectTransform>("Menu", root);
     auto* layerRt = static_cast<RectTransform*>(&layer->transform());
@@ -102,8 +105,10 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     Menu menu{};
     menu.menu = AddScaleAnimation(*layer, 0.2f, engine::Ease::OutQuad);
 
-    // Touching anywhere around the card folds the menu again.
+    // Touching anywhere around the card folds the menu again. The layer keeps to the safe area; its dim
+    // covers the whole screen, as the panels' do.
     RectTransform* backdrop = Ui::Stretched("Backdrop", layerRt);
+    backdrop->gameObject().AddComponent<CoverCanvas>();
     Ui::AddImage(*backdrop, art.backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.35f));
     menu.close = backdrop->gameObject().AddComponent<engine::Button>();
     backdrop->gameObject().AddComponent<ButtonCustom>()->button = menu.close;
@@ -123,8 +128,12 @@ Menu BuildMenu(Transform* root, const HudArt& art) {
     for (int i = 0; i < 3; ++i) {
         auto* row = Ui::Centred(Ui::Object(entries[i].name, card, {0, 1},
                                            {150, -66 - 118.0f * static_cast<float>(i)}, {276, 104}));
+        // The whole row answers, its words as well as its icon; a press tints the icon.
+        engine::Button* button = Ui::AddButton(*row, nullptr);
+        row->gameObject().GetComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0));
         auto* icon = Ui::Centred(Ui::Object("Icon", row, {0, 0.5f}, {52, 0}, {96, 96}));
-        menu.buttons[static_cast<size_t>(i)] = Ui::AddButton(*icon, entries[i].icon);
+        button->SetTargetGraphic(Ui::AddImage(*icon, entries[i].icon));
+        menu.buttons[static_cast<size_t>(i)] = button;
         auto* label = Ui::Object("Label", row, {0, 0.5f}, {110, 0}, {170, 60});
         label->SetPivot({0, 0.5f});
         Ui::AddText(*label, 26, engine::TextAnchor::MiddleLeft)->SetText(entries[i].label);
@@ -140,7 +149,9 @@ struct Tools {
     std::array<engine::Text*, 3> amounts;
 };
 
-Tools BuildTools(Transform* root, const HudArt& art) {
+Tools BuildTools(const HudArt& art) {
+    // On a canvas of its own, over the tool panel's dim: a second press on the chosen tool cancels it.
+    Transform* root = Ui::Canvas("ToolBarCanvas", HudLayout::kToolBarOrder);
     // Placed by the display over a world point under the container; its pivot is its bottom centre.
     auto* bar = Ui::Object("BotItem", root, {0.5f, 0.5f}, {0, 0}, {420, 2 * kToolRowHeight});
     bar->SetPivot({0.5f, 0});
@@ -233,10 +244,9 @@ HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
     Transform* root = &canvasGo->transform();
 
     // The tool bar follows a world point under the container; the rest keeps to the safe area.
-    Tools tools = BuildTools(root, art);
-    Transform* safe = SafeAreaLayout::Fit(*root);
-    TopStrip strip = BuildTopStrip(safe, art);
-    Menu menu = BuildMenu(safe, art);
+    TopStrip strip = BuildTopStrip(SafeAreaLayout::Fit(*root), art);
+    Menu menu = BuildMenu(art);
+    Tools tools = BuildTools(art);
 
     // The celebration lives in the world, over the container.
     auto* celebration = GameObject::Create("Celebration");
@@ -265,7 +275,7 @@ HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
     for (ParticleSystem* system : particles) ui->particleSystems.emplace_back(system);
     ui->animationCurve = {true, 0.4f, 1.2f};  // the confetti opens out as it flies
     ui->piboAnim = figures;
-    ui->canvas = canvas;
+    ui->canvas = tools.bar->parent()->gameObject().GetComponent<engine::Canvas>();
     ui->botItem = tools.bar;
     ui->isActivePopUpRef = Kelbo::BoolReference(isActivePopUp);
 

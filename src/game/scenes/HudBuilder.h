@@ -1,11 +1,14 @@
 #pragma once
 // The heads-up display of the "GamePlay" scene, as an editor would have laid it out: the canvas with the
-// score and the next-item preview in a strip above the mascot's path, the menu button with its folding
-// menu of three entries, the tool bar with three tool buttons and their amounts, and the world objects of
-// the celebration (picture, three particle systems, the dancing mascot figures), wired to a UiController.
+// score and the next-item preview in a strip above the mascot's path and the menu button, the folding menu
+// of three entries, the tool bar with three tool buttons and their amounts, and the world objects of the
+// celebration (picture, three particle systems, the dancing mascot figures), wired to a UiController.
+// The tool bar and the menu have canvases of their own: the bar draws over the tool panel, whose cancel is
+// a second press on the chosen tool, and the unfolded menu over the bar.
 #include <array>
 
 #include "core/Math.h"
+#include "game/scenes/PanelLayout.h"
 #include "kelbo/tessary/Tessary.h"
 
 namespace engine {
@@ -27,6 +30,10 @@ inline constexpr int kTextOutline = 3;
 inline constexpr float kPreviewScale = 0.7f;  // previews grow to 112 units at id 4
 inline constexpr engine::Vector3 kCelebrationAt{0, 1.8f, 0};
 inline constexpr engine::Vector3 kFiguresAt{0, -2.4f, 0};
+// The tool bar's canvas: over the tool panel, under every other panel; the unfolded menu's over it.
+inline constexpr int kToolBarOrder = PanelLayout::kToolPanelOrder + 1;
+inline constexpr int kMenuOrder = kToolBarOrder + 1;
+static_assert(kMenuOrder < PanelLayout::kCanvasOrder);
 }  // namespace HudLayout
 
 struct HudObjects {

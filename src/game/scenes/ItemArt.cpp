@@ -80,9 +80,10 @@ Color ItemArt::ItemColor(int id) {
     return Color::FromRGBA8((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-std::unique_ptr<ItemArt> ItemArt::Draw(const ItemSettings& settings) {
+std::unique_ptr<ItemArt> ItemArt::Draw(const ItemSettings& settings, const std::stop_token& stop) {
     auto art = std::make_unique<ItemArt>();
     for (int id = 0; id < kItemCount; ++id) {
+        if (stop.stop_requested()) return nullptr;
         const float diameter = 2 * settings.items[static_cast<size_t>(id)].radius;
         const int size = std::clamp(static_cast<int>(std::lround(diameter * kItemPixelsPerUnit)), 32, 512);
         auto texture = Named(engine::Draw::Ball(size, ItemColor(id), true, kFaces[static_cast<size_t>(id)]),
@@ -98,6 +99,7 @@ std::unique_ptr<ItemArt> ItemArt::Draw(const ItemSettings& settings) {
         }
     }
 
+    if (stop.stop_requested()) return nullptr;  // the small pictures that follow take about one item's time
     // A child of the item, so its local length is the world length over the items' scale.
     const int guideWidth = 6, guideHeight = static_cast<int>(kGuideLength * kItemPixelsPerUnit / kItemScale);
     auto guide =

@@ -2,9 +2,10 @@
 // The items' pictures, drawn from code: eleven round faces along a warm-to-cool run of colours (each with a
 // darker rim and a soft highlight), their next-item previews, the aiming guide, the tools' target marker
 // and hint, and the danger-line warning. Held by Resources at "Items/Art" once drawn; sprites are shared,
-// so renderers keep what they show alive. Main thread only.
+// so renderers keep what they show alive. Main thread only, but for Draw.
 #include <array>
 #include <memory>
+#include <stop_token>
 
 #include "core/Math.h"
 #include "core/Resources.h"
@@ -24,8 +25,9 @@ public:
 
     // The colour of item `id` (clamped to 0..10).
     static engine::Color ItemColor(int id);
-    // Draws every picture for items of the given radii (world units, as shown).
-    static std::unique_ptr<ItemArt> Draw(const ItemSettings& settings);
+    // Draws every picture for items of the given radii (world units, as shown). Touches no engine
+    // object, so any thread may call it. Null once `stop` is requested: it looks between pictures.
+    static std::unique_ptr<ItemArt> Draw(const ItemSettings& settings, const std::stop_token& stop = {});
     // The drawn art, or null before Draw's result was registered.
     static ItemArt* Find();
 

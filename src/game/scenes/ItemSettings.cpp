@@ -5,7 +5,8 @@
 
 #include "core/Application.h"
 #include "core/Log.h"
-#include "save/AtomicFile.h"
+#include "core/StaticServices.h"
+#include "save/ConfigFile.h"
 
 namespace Game {
 
@@ -78,16 +79,24 @@ bool ReadEntry(const json& entry, int id, ItemNumbers& out, std::string& error) 
     return true;
 }
 
+// What the file held when it was first read in this engine run, so that the start's check, the loading
+// scene's pictures and the game scene's templates all see one reading of it.
+struct Reading {
+    std::string path;
+    std::optional<ItemSettings> settings;
+};
+Reading& FirstReading() {
+    static Reading reading;
+    return reading;
+}
+const bool kResetRegistered =
+    engine::StaticServices::Register("Game::ItemSettings", [] { FirstReading() = Reading{}; });
+
 }  // namespace
 
 std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::string& error) {
     json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        error = std::string("not JSON: ") + e.what();
-        return std::nullopt;
-    }
+    if (!engine::ParseJson(text, root, error)) return std::nullopt;
     if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
@@ -106,18 +115,20 @@ std::optional<ItemSettings> ItemSettings::Parse(std::string_view text, std::stri
 }
 
 std::optional<ItemSettings> ItemSettings::LoadFile(const std::string& path, std::string& error) {
-    std::string text;
-    if (engine::ReadWholeFile(path, text, error) != engine::ReadResult::Ok) {
-        error = path + ": cannot be read" + (error.empty() ? "" : " (" + error + ")");
-        return std::nullopt;
-    }
-    auto settings = Parse(text, error);
+    const auto text = engine::ReadConfigText(path, error);
+    if (!text) return std::nullopt;
+    auto settings = Parse(*text, error);
     if (!settings) error = path + ": " + error;
     return settings;
 }
 
 std::optional<ItemSettings> ItemSettings::Load(std::string& error) {
-    return LoadFile(engine::Application::assetsPath() + "/" + FileName, error);
+    const std::string path = engine::Application::assetsPath() + "/" + FileName;
+    Reading& first = FirstReading();
+    if (first.settings && first.path == path) return first.settings;
+    auto settings = LoadFile(path, error);
+    if (settings) first = {path, settings};
+    return settings;
 }
 
 std::optional<ItemSettings> ItemSettings::Load() {

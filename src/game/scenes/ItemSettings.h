@@ -38,7 +38,8 @@ struct ItemSettings {
     static std::optional<ItemSettings> Parse(std::string_view json, std::string& error);
     // Reads (a regular file only) and parses a file; on a fault `error` begins with the path.
     static std::optional<ItemSettings> LoadFile(const std::string& path, std::string& error);
-    // The file in the application's assets folder; the second form logs the fault as an error.
+    // The file in the application's assets folder, read once per engine run (the start checks it before
+    // Engine::Init; Engine::Shutdown forgets it); the second form logs the fault as an error. Main thread.
     static std::optional<ItemSettings> Load(std::string& error);
     static std::optional<ItemSettings> Load();
 };

@@ -1,5 +1,6 @@
 #include "game/scenes/LoadingArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/loading/AssetJob.h"
@@ -55,6 +56,10 @@ std::shared_ptr<Texture2D> MascotFrame(int f) {
     return t;
 }
 
+// The cycle passes each pose twice, on its way out and back (sin x = sin(pi - x)), so each pose is drawn
+// once: for the frame of the first of its two.
+int FirstOfPose(int f) { return std::min(f, (kMascotFrames + kMascotFrames / 2 - f) % kMascotFrames); }
+
 std::shared_ptr<Texture2D> DotsFrame(int f) {
     constexpr int kWidth = 120, kHeight = 40;
     auto t = Texture2D::Create(kWidth, kHeight);
@@ -89,14 +94,20 @@ Pictures DrawPictures() {
     auto plan = [&] {
         AssetJob::Plan p;
         for (int f = 0; f < kMascotFrames; ++f)
-            p.steps.push_back([&textures, f] { textures.mascot[static_cast<size_t>(f)] = MascotFrame(f); });
-        p.steps.push_back([&textures] {
+            if (FirstOfPose(f) == f)
+                p.steps.push_back([&textures, f](const std::stop_token&) {
+                    textures.mascot[static_cast<size_t>(f)] = MascotFrame(f);
+                });
+        p.steps.push_back([&textures](const std::stop_token&) {
             for (int f = 0; f < kDotFrames; ++f) textures.dots[static_cast<size_t>(f)] = DotsFrame(f);
             textures.barTrack = Draw::Panel(240, 28, 14, Color(1, 1, 1, 0.55f), kRim, 3);
             textures.barFill = Draw::Panel(240, 28, 14, kPink, kRim, 3);
             textures.lamp = LampTexture();
         });
         p.upload = [&] {
+            for (int f = 0; f < kMascotFrames; ++f)
+                textures.mascot[static_cast<size_t>(f)] =
+                    textures.mascot[static_cast<size_t>(FirstOfPose(f))];
             pictures.mascotBounce = ToSprites(textures.mascot);
             pictures.dots = ToSprites(textures.dots);
             pictures.barTrack = ToSprite(std::move(textures.barTrack));

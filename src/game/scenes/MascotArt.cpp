@@ -96,13 +96,14 @@ std::shared_ptr<Texture2D> Figure(float phase, Color fill, FaceStyle face, bool 
 
 }  // namespace
 
-std::unique_ptr<MascotArt> MascotArt::Draw() {
+std::unique_ptr<MascotArt> MascotArt::Draw(const std::stop_token& stop) {
     auto art = std::make_unique<MascotArt>();
     constexpr int kBody = 176;
     constexpr float kBodyPpu = 88;  // two world units across
     // Squash on letting go, stretch, settle; the last is the rest pose.
     const Vector2 shapes[] = {{1.08f, 0.88f}, {0.94f, 1.08f}, {1.02f, 0.97f}, {1, 1}};
     for (size_t i = 0; i < std::size(shapes); ++i) {
+        if (stop.stop_requested()) return nullptr;
         auto t = Texture2D::Create(kBody, kBody);
         Body(*t, {kBody * 0.5f, kBody * 0.05f},
              Vector2(kBody * 0.36f * shapes[i].x, kBody * 0.33f * shapes[i].y), kPink);
@@ -115,6 +116,7 @@ std::unique_ptr<MascotArt> MascotArt::Draw() {
     // Open wide, on the way back, holding.
     const float spreads[] = {150, 120, 96}, tilts[] = {60, 30, 8};
     for (size_t i = 0; i < std::size(spreads); ++i) {
+        if (stop.stop_requested()) return nullptr;
         auto t = Texture2D::Create(kHandW, kHandH);
         Paws(*t, {kHandW * 0.5f, kHandH * 0.7f}, spreads[i], tilts[i], 34, kPink);
         art->dropHand.push_back(Sprite::Create(Done(std::move(t), "paws " + std::to_string(i)), 100));
@@ -126,6 +128,7 @@ std::unique_ptr<MascotArt> MascotArt::Draw() {
                                           FaceStyle::Worried, FaceStyle::Happy, FaceStyle::Wink,
                                           FaceStyle::Smile};
     for (int i = 0; i < kFaceCount; ++i) {
+        if (stop.stop_requested()) return nullptr;
         auto t = Texture2D::Create(128, 128);
         if (i == 4)
             DeadEyes(*t, {64, 64}, 60);
@@ -135,14 +138,18 @@ std::unique_ptr<MascotArt> MascotArt::Draw() {
         art->facePositions.emplace_back(0.0f, i == 2 ? 0.03f : -0.05f, 0.0f);
     }
 
-    for (int k = 0; k < kFigure1Frames; ++k)
+    for (int k = 0; k < kFigure1Frames; ++k) {
+        if (stop.stop_requested()) return nullptr;
         art->figure1.push_back(Sprite::Create(
             Done(Figure(static_cast<float>(k) / kFigure1Frames, kPink, FaceStyle::Happy, false), "dance 1"),
             100));
-    for (int k = 0; k < kFigure2Frames; ++k)
+    }
+    for (int k = 0; k < kFigure2Frames; ++k) {
+        if (stop.stop_requested()) return nullptr;
         art->figure2.push_back(Sprite::Create(
             Done(Figure(static_cast<float>(k) / kFigure2Frames, kMint, FaceStyle::Smile, true), "dance 2"),
             100));
+    }
     return art;
 }
 

@@ -2,9 +2,10 @@
 // The mascot's pictures, drawn from code: a round pink character with ears and feet whose face is a child
 // of its own (seven expressions), the paws that hold the item, the frames both play when an item is
 // dropped, and the two dancing figures of the celebration. Held by Resources at "Mascot/Art" once drawn.
-// Main thread only.
+// Main thread only, but for Draw.
 #include <array>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "core/Math.h"
@@ -21,7 +22,9 @@ public:
     static constexpr int kFigure2Frames = 12;
     using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
-    static std::unique_ptr<MascotArt> Draw();
+    // Touches no engine object, so any thread may call it. Null once `stop` is requested: it looks
+    // between pictures.
+    static std::unique_ptr<MascotArt> Draw(const std::stop_token& stop = {});
     // The drawn art, or null before Draw's result was registered.
     static MascotArt* Find();
 

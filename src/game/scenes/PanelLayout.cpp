@@ -8,6 +8,7 @@
 #include "core/GameObject.h"
 #include "core/Resources.h"
 #include "game/scenes/PanelArt.h"
+#include "game/scenes/SafeAreaLayout.h"
 #include "game/scenes/UiBuilder.h"
 #include "render/Draw.h"
 #include "ui/Button.h"
@@ -147,13 +148,13 @@ engine::Button* AddCloseButton(RectTransform& card) {
     return Ui::AddButton(*rt, PanelShapes::Get().close);
 }
 
-Panel Build(const std::string& name, Vector2 cardSize, const std::string& title) {
+Panel Build(const std::string& name, Vector2 cardSize, const std::string& title, int order) {
     const std::string canvasName = name + "Canvas";
-    auto* root = static_cast<RectTransform*>(Ui::Canvas(canvasName.c_str(), kCanvasOrder));
+    auto* root = static_cast<RectTransform*>(Ui::Canvas(canvasName.c_str(), order));
     RectTransform* backdrop = Ui::Stretched("Backdrop", root);
     AddImage(*backdrop, PanelArt::Get()->backdrop, true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.55f));
 
-    RectTransform* card = UiObject("Card", root, {0, 0}, cardSize);
+    RectTransform* card = UiObject("Card", SafeAreaLayout::CardFrame(*root, cardSize), {0, 0}, cardSize);
     AddImage(*card, PanelShapes::Get().Card(cardSize), true);  // taps on the card stay on the card
     RectTransform* heading = UiObject("Title", card, {0, cardSize.y / 2 - 60}, {cardSize.x - 140, 70});
     engine::Text* text = AddText(*heading, kTitleFontSize, engine::TextAnchor::MiddleCenter, title);

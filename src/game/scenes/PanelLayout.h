@@ -1,8 +1,9 @@
 #pragma once
 // The common layout of the panels opened over the game, as an editor would have made each of them: a canvas
-// above the heads-up display, a dim backdrop that takes every touch meant for the game behind it, and a
-// card at the centre with a title; plus the small builders of their contents (texts, pictures, buttons with
-// the click sound). Canvas units of the 720 x 1280 reference screen. Main thread, inside a scene build.
+// above the heads-up display, a dim backdrop over the whole screen that takes every touch meant for the
+// game behind it, and a card with a title in the middle of the safe area (shrunk to fit it); plus the small
+// builders of their contents (texts, pictures, buttons with the click sound). Canvas units of the 720 x 1280
+// reference screen. Main thread, inside a scene build.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ class Transform;
 namespace Game::PanelLayout {
 
 inline constexpr int kCanvasOrder = 10;  // over the heads-up display
+// The tool panel sits under the tool bar (HudLayout::kToolBarOrder), so that a second press on the chosen
+// tool's button can cancel it, and under every other panel.
+inline constexpr int kToolPanelOrder = 5;
 inline constexpr int kTitleFontSize = 44;
 inline constexpr int kBodyFontSize = 28;
 inline const engine::Color kInk = engine::Color::FromRGBA8(120, 70, 90);
@@ -34,8 +38,9 @@ struct Panel {
     engine::Text* title;
 };
 
-// A panel of `cardSize` with `title` along its top, in the scene being built.
-Panel Build(const std::string& name, engine::Vector2 cardSize, const std::string& title);
+// A panel of `cardSize` with `title` along its top, in the scene being built, on a canvas of `order`.
+Panel Build(const std::string& name, engine::Vector2 cardSize, const std::string& title,
+            int order = kCanvasOrder);
 
 // A child centred at `position` from its parent's centre.
 engine::RectTransform* UiObject(const std::string& name, engine::Transform* parent, engine::Vector2 position,

@@ -13,6 +13,7 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameVariables.h"
 #include "game/scenes/PanelArt.h"
+#include "game/scenes/SafeAreaLayout.h"
 #include "game/scenes/UiBuilder.h"
 #include "render/Camera.h"
 #include "ui/Button.h"
@@ -29,14 +30,20 @@ using engine::Vector2;
 
 namespace {
 
-// A canvas of `order` with a backdrop over the whole screen and a centred card; returns the card.
-RectTransform* PanelBase(int order, Vector2 cardSize, const PanelArt& art) {
+struct PanelBase {
+    engine::GameObject* root;  // carries the canvas: the panel's controller goes here
+    RectTransform* card;
+};
+
+// A canvas of `order` with a backdrop over the whole screen and a card in the middle of the safe area.
+PanelBase BuildBase(int order, Vector2 cardSize, const PanelArt& art) {
     engine::Transform* canvas = Ui::Canvas("Canvas", order);
     RectTransform* backdrop = Ui::Stretched("Backdrop", canvas);
     Ui::AddImage(*backdrop, art.backdrop, /*raycast=*/true)->SetColor(Color(0.2f, 0.1f, 0.15f, 0.55f));
-    RectTransform* card = Ui::Centred(Ui::Object("Card", canvas, {0.5f, 0.5f}, {0, 0}, cardSize));
+    RectTransform* card = Ui::Centred(
+        Ui::Object("Card", SafeAreaLayout::CardFrame(*canvas, cardSize), {0.5f, 0.5f}, {0, 0}, cardSize));
     Ui::AddImage(*card, art.card, true);
-    return card;
+    return {&canvas->gameObject(), card};
 }
 
 engine::Text* Label(RectTransform* parent, const char* name, Vector2 position, Vector2 size, int fontSize,
@@ -64,7 +71,8 @@ engine::Camera* CaptureCamera() {
 void BuildGameOver() {
     const PanelArt& art = *PanelArt::Get();
     const GameVariables vars = GameVariables::Get();
-    RectTransform* card = PanelBase(PanelOrder::kGameOver, {600, 900}, art);
+    const PanelBase base = BuildBase(PanelOrder::kGameOver, {600, 900}, art);
+    RectTransform* card = base.card;
     Label(card, "Title", {0, -70}, {560, 80}, 56, "GAME OVER");
 
     RectTransform* frame = Ui::Centred(Ui::Object("Frame", card, {0.5f, 1}, {0, -360}, {480, 480}));
@@ -82,7 +90,7 @@ void BuildGameOver() {
     RectTransform* replayText = Ui::Centred(Ui::Object("Label", replayRt, {0.5f, 0.5f}, {36, 0}, {200, 80}));
     Ui::AddText(*replayText, 40, engine::TextAnchor::MiddleCenter)->SetText("REPLAY");
 
-    auto* root = &card->parent()->gameObject();
+    engine::GameObject* root = base.root;
     auto* capture = root->AddComponent<ScreenShotController>();
     capture->captureCamera = CaptureCamera();
     capture->image = picture;
@@ -97,11 +105,12 @@ void BuildGameOver() {
 void BuildRating() {
     const PanelArt& art = *PanelArt::Get();
     const GameVariables vars = GameVariables::Get();
-    RectTransform* card = PanelBase(PanelOrder::kRating, {600, 560}, art);
+    const PanelBase base = BuildBase(PanelOrder::kRating, {600, 560}, art);
+    RectTransform* card = base.card;
     Label(card, "Title", {0, -80}, {560, 70}, 48, "ENJOYING PIBO?");
     Label(card, "Ask", {0, -150}, {560, 50}, 28, "Tap a star to rate the game");
 
-    auto* panel = card->parent()->gameObject().AddComponent<RatingController>();
+    auto* panel = base.root->AddComponent<RatingController>();
     panel->starRate = art.starOn;
     panel->starUnRate = art.starOff;
     panel->isRating = Kelbo::BoolReference(vars.isRating);

@@ -1,6 +1,7 @@
 #include "game/scenes/SafeAreaLayout.h"
 
 #include "core/GameObject.h"
+#include "game/panels/ShrinkToFit.h"
 #include "game/scenes/GameVariables.h"
 #include "kelbo/tessary/GameEventListener.h"
 #include "kelbo/ui/UISafeArea.h"
@@ -26,6 +27,15 @@ engine::RectTransform* SafeAreaLayout::Fit(engine::Transform& canvasRoot) {
     listener->_event = bannerSize;
     listener->Register();
     return rect;
+}
+
+engine::RectTransform* SafeAreaLayout::CardFrame(engine::Transform& canvasRoot, engine::Vector2 cardSize) {
+    engine::RectTransform* safe = Fit(canvasRoot);
+    auto* go = engine::GameObject::Create<engine::RectTransform>("CardFrame", safe);
+    auto* frame = static_cast<engine::RectTransform*>(&go->transform());
+    frame->SetSizeDelta(cardSize + engine::Vector2{2 * kCardMargin, 2 * kCardMargin});
+    go->AddComponent<ShrinkToFit>();
+    return frame;
 }
 
 }  // namespace Game

@@ -49,7 +49,7 @@ void BuildCard(ToolCardPanel& panel, const Layout::Panel& layout, const GameVari
 
 void BuildToolPanel() {
     const GameVariables vars = GameVariables::Get();
-    const Layout::Panel layout = Layout::Build("ToolPanel", kCardSize, "");
+    const Layout::Panel layout = Layout::Build("ToolPanel", kCardSize, "", Layout::kToolPanelOrder);
     auto* panel = layout.root->gameObject().AddComponent<ToolPanelController>();
     BuildCard(*panel, layout, vars);
     panel->useBtn =

@@ -1,14 +1,13 @@
 #include "kelbo/ads/AdSettings.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "kelbo/ads/KelboAdManager.h"
 #include "kelbo/ads/TAdvertiser.h"
+#include "save/ConfigFile.h"
 
 namespace Kelbo {
 
@@ -179,8 +178,9 @@ void Choose(engine::Handle<T>& field, engine::Handle<T> TAdvertiser::*own, const
 }  // namespace
 
 std::optional<AdSettings> AdSettings::Parse(std::string_view text, std::string& error) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    if (!engine::ParseJson(text, root, error)) return std::nullopt;
+    if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
@@ -204,16 +204,12 @@ std::optional<AdSettings> AdSettings::Parse(std::string_view text, std::string& 
 }
 
 std::optional<AdSettings> AdSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("cannot read the ad configuration " + path);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto settings = Parse(text.str(), error);
-    if (!settings) engine::Log::Error(path + ": " + error);
+    const auto text = engine::ReadConfigText(path, error);
+    std::optional<AdSettings> settings;
+    if (text && !(settings = Parse(*text, error))) error = path + ": " + error;
+    if (!settings)
+        engine::Log::Error("cannot read the ad configuration: " + error + "; the game runs without ads");
     return settings;
 }
 

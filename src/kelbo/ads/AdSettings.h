@@ -47,7 +47,8 @@ struct AdSettings {
 
     // Never throws. On a fault returns nothing and says why in `error`.
     static std::optional<AdSettings> Parse(std::string_view json, std::string& error);
-    // Reads and parses a file; a fault is logged and yields nothing.
+    // Reads (a regular file of at most engine::kMaxConfigFileBytes) and parses a file; a fault is logged
+    // and yields nothing: no network is started then.
     static std::optional<AdSettings> LoadFile(const std::string& path);
 
     // Wires a manager that has not started yet to the network entries built under it (one per network

@@ -1,9 +1,11 @@
 #include "wuxlib/data/BinaryDataManager.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/Application.h"
+#include "core/StaticServices.h"
 #include "save/AtomicFile.h"
 #include "wuxlib/data/BinaryContainer.h"
 
@@ -12,6 +14,17 @@ namespace WUXLib {
 namespace {
 
 using Verdict = BinaryDataManager::Verdict;
+
+// Files that a load left where they were because they could not be read or moved: nothing in this run
+// writes over them, so a save that could not be read is still there, unchanged, at the next start.
+std::set<std::filesystem::path>& HeldInPlace() {
+    static std::set<std::filesystem::path> held;
+    return held;
+}
+const bool kHeldInPlaceReset =
+    engine::StaticServices::Register("WUXLib::BinaryDataManager", [] { HeldInPlace().clear(); });
+
+bool IsHeldInPlace(const std::filesystem::path& file) { return HeldInPlace().count(file) > 0; }
 
 enum class FileState {
     Whole,
@@ -72,10 +85,19 @@ FileState TryFile(const std::filesystem::path& file,
     return MoveOutOfTheWay(file, ".unreadable");
 }
 
-// The file being replaced becomes the backup; the file itself stays in place until the rename.
+// The file being replaced becomes the backup; the file itself stays in place until the rename. Only a
+// regular file is kept: a link there (dangling, or to a file elsewhere) would replace a good backup with
+// itself.
 void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    if (IsHeldInPlace(backup)) return;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, ec).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    if (type != std::filesystem::file_type::regular) {
+        engine::Log::Warning("Save file " + file.string() +
+                             " is not a regular file; the backup stays as it is");
+        return;
+    }
     std::string error;
     if (!engine::KeepCopy(file, backup, error))
         engine::Log::Warning("Save file " + file.string() + ": backup not kept: " + error);
@@ -90,6 +112,7 @@ std::string BinaryDataManager::PathFile(const std::string& fileName) {
 BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& fileName, const Accept& fromFile,
                                                          const Accept& fromBackup) {
     const std::filesystem::path file = PathFile(fileName), backup = BackupPath(fileName);
+    engine::RemoveLeftovers(backup);  // a kill while the backup was being kept
     const bool recovered = engine::RecoverLeftover(
         file,
         [&](const std::string& bytes) {
@@ -101,12 +124,21 @@ BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& file
         engine::Log::Warning("Save file " + fileName + ": kept the newer save a stopped write had finished");
 
     const FileState main = TryFile(file, fromFile, true);
+    if (main == FileState::InPlace) {
+        HeldInPlace().insert(file);
+        engine::Log::Error("Save file " + fileName +
+                           " is not written over in this run: its progress is kept in memory only");
+    }
     if (main == FileState::Whole) return Outcome::File;
     const FileState second = TryFile(backup, fromBackup, false);
+    if (second == FileState::InPlace) {
+        HeldInPlace().insert(backup);
+        engine::Log::Warning("Save file " + fileName + ": its backup is left as it is; no new one is kept");
+    }
     if (second == FileState::Whole) {
         if (main != FileState::Missing)
             engine::Log::Warning("Save file " + fileName + " restored from its backup");
-        return Outcome::Backup;
+        return main == FileState::Suspect ? Outcome::BackupOverSuspect : Outcome::Backup;
     }
     if (main == FileState::Suspect) {
         engine::Log::Warning("Save file " + fileName + ": no whole backup, keeping what could be read");
@@ -116,17 +148,23 @@ BinaryDataManager::Outcome BinaryDataManager::LoadRecord(const std::string& file
         engine::Log::Warning("Save file " + fileName + ": keeping what could be read from its backup");
         return Outcome::Backup;
     }
-    // Never write over a file that is still in place.
-    return main == FileState::InPlace ? Outcome::DefaultsInMemory : Outcome::Defaults;
+    return Outcome::Defaults;
 }
 
 bool BinaryDataManager::WriteRecord(const std::string& fileName, const std::string& json) {
     const std::filesystem::path file = PathFile(fileName), backup = BackupPath(fileName);
+    if (IsHeldInPlace(file)) return false;  // said once, at the load
     std::string bytes;
     try {
         bytes = container::Write(json);
     } catch (const std::length_error& e) {
         engine::Log::Error("Save file " + fileName + " not written: " + e.what());
+        return false;
+    }
+    if (bytes.size() > engine::kMaxSaveFileBytes) {
+        // Every later load would refuse it; the file keeps the last save that reads.
+        engine::Log::Error("Save file " + fileName + " not written: " + std::to_string(bytes.size()) +
+                           " bytes are more than a save file may hold; it keeps what it held");
         return false;
     }
     std::string error;

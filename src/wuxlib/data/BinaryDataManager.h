@@ -8,9 +8,11 @@
 // file, then the backup, then the defaults. A file that cannot be read as a record, is not a regular file
 // or is larger than engine::kMaxSaveFileBytes is moved aside ("<file>.unreadable", never overwritten); one
 // that reads but that its judge finds suspect is moved aside as "<file>.suspect" and the backup is taken
-// when it is whole (else the suspect record, as read). A file that could not be read at all (permissions)
-// stays where it is. Every such case logs an error line. No exception escapes a load. Main thread only;
-// reads and writes block the frame.
+// when it is whole (with what the caller carries over from the suspect record), else the suspect record,
+// as read. A file that could not be read at all (permissions)
+// or moved stays where it is, and nothing in that run writes over it: its saves return false, and the
+// run keeps its progress in memory only (said once, at the load). Every such case logs an error line. No
+// exception escapes a load. Main thread only; reads and writes block the frame.
 #include <exception>
 #include <functional>
 #include <string>
@@ -52,6 +54,13 @@ public:
     // The same with a reader of its own: `judge(json, out, reason)` fills `out` and says how it looks.
     template <class T, class Judge>
     static T LoadData(const std::string& fileName, Judge judge) {
+        return LoadData<T>(fileName, judge, [](T&, const T&) {});
+    }
+
+    // The same, and when a suspect file gives way to its whole backup, `keepNewer(backup, suspect)` carries
+    // into the backup's record what the newer, suspect one holds that must not be lost.
+    template <class T, class Judge, class KeepNewer>
+    static T LoadData(const std::string& fileName, Judge judge, KeepNewer keepNewer) {
         try {
             T fromFile{}, fromBackup{};
             const Outcome outcome = LoadRecord(
@@ -61,12 +70,13 @@ public:
             switch (outcome) {
                 case Outcome::File:
                     return fromFile;
+                case Outcome::BackupOverSuspect:
+                    keepNewer(fromBackup, static_cast<const T&>(fromFile));
+                    return fromBackup;
                 case Outcome::Backup:
                     return fromBackup;
                 case Outcome::Defaults:
                     return SetupDefaultData<T>(fileName);
-                case Outcome::DefaultsInMemory:
-                    break;
             }
         } catch (const std::exception& e) {
             engine::Log::Error("Save file " + fileName + " not loaded: " + e.what() + "; using the defaults");
@@ -76,8 +86,8 @@ public:
         return fresh;
     }
 
-    // Replaces the file with `data`. False (logged) when the file could not be written; it then holds
-    // what it held before.
+    // Replaces the file with `data`. False when the file could not be written (logged) or is not written
+    // over in this run; it then holds what it held before.
     template <class T>
     static bool SaveData(const T& data, const std::string& fileName) {
         return WriteRecord(fileName, JsonTool::SerializeObject(data));
@@ -93,9 +103,9 @@ public:
     }
 
 private:
-    // File, Backup: the record read from there; DefaultsInMemory: a file that could not be read stays in
-    // place, so nothing is written over it now.
-    enum class Outcome { File, Backup, Defaults, DefaultsInMemory };
+    // File, Backup: the record read from there; BackupOverSuspect: the backup's, the file's read as
+    // suspect.
+    enum class Outcome { File, Backup, BackupOverSuspect, Defaults };
     using Accept = std::function<Verdict(const std::string& json, std::string& error)>;
     static Outcome LoadRecord(const std::string& fileName, const Accept& fromFile, const Accept& fromBackup);
     static bool WriteRecord(const std::string& fileName, const std::string& json);

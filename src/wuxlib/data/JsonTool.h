@@ -97,6 +97,71 @@ void ReadValue(const nlohmann::ordered_json& j, T& out, const char* field) {
     }
 }
 
+// Writes JSON straight into indented text, laid out as JsonTool::FormatJson lays out compact JSON (a line
+// break and four blanks per level after '{', '[' and ',' and before '}' and ']', one blank after ':'),
+// without building a JSON value first. Leaves are written as nlohmann's dump writes them.
+class IndentedWriter {
+public:
+    explicit IndentedWriter(std::string& out);
+
+    void Open(char bracket);
+    void Close(char bracket);
+    // Before each element of an open object or array.
+    void Separate();
+    void Key(std::string_view key);
+    void Bool(bool v) { out_ += v ? "true" : "false"; }
+    void Integer(long long v);
+    void Unsigned(unsigned long long v);
+    void Double(double v);
+    void String(std::string_view v);
+    // Any JSON value, in the same layout.
+    void Tree(const nlohmann::ordered_json& j);
+
+private:
+    void Break();
+    void Leaf(const nlohmann::ordered_json& j);
+
+    std::string& out_;
+    nlohmann::detail::serializer<nlohmann::ordered_json> leaves_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+template <class T>
+void WriteValue(IndentedWriter& w, const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(w, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        w.Integer(v);
+    } else if constexpr (std::is_integral_v<T>) {
+        w.Unsigned(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.Double(static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(v);
+    } else if constexpr (IsVector<T>::value) {
+        w.Open('[');
+        for (const auto& e : v) {
+            w.Separate();
+            WriteValue(w, e);
+        }
+        w.Close(']');
+    } else if constexpr (requires { wux_write_json(w, v); }) {
+        wux_write_json(w, v);  // a record with WUX_JSON_FIELDS
+    } else {
+        w.Tree(nlohmann::ordered_json(v));  // a record with a to_json of its own
+    }
+}
+
+template <class T>
+void WriteField(IndentedWriter& w, const char* key, const T& v) {
+    w.Separate();
+    w.Key(key);
+    WriteValue(w, v);
+}
+
 }  // namespace jsonfields
 }  // namespace WUXLib
 
@@ -104,13 +169,19 @@ void ReadValue(const nlohmann::ordered_json& j, T& out, const char* field) {
 #define WUX_JSON_READ_FIELD(field)                                           \
     if (auto it = nlohmann_json_j.find(#field); it != nlohmann_json_j.end()) \
         ::WUXLib::jsonfields::ReadValue(*it, nlohmann_json_t.field, #field);
-#define WUX_JSON_FIELDS(Type, ...)                                                                    \
-    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WUX_JSON_WRITE_FIELD, __VA_ARGS__))                  \
-    }                                                                                                 \
-    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {     \
-        if (!nlohmann_json_j.is_object()) throw ::WUXLib::JsonMismatch(#Type ": expected an object"); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WUX_JSON_READ_FIELD, __VA_ARGS__))                   \
+#define WUX_JSON_WRITE_INDENTED(field) ::WUXLib::jsonfields::WriteField(w, #field, nlohmann_json_t.field);
+#define WUX_JSON_FIELDS(Type, ...)                                                                     \
+    inline void wux_write_json(::WUXLib::jsonfields::IndentedWriter& w, const Type& nlohmann_json_t) { \
+        w.Open('{');                                                                                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WUX_JSON_WRITE_INDENTED, __VA_ARGS__))                \
+        w.Close('}');                                                                                  \
+    }                                                                                                  \
+    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WUX_JSON_WRITE_FIELD, __VA_ARGS__))                   \
+    }                                                                                                  \
+    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {      \
+        if (!nlohmann_json_j.is_object()) throw ::WUXLib::JsonMismatch(#Type ": expected an object");  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WUX_JSON_READ_FIELD, __VA_ARGS__))                    \
     }
 
 namespace WUXLib {
@@ -119,11 +190,14 @@ class JsonTool {
 public:
     static constexpr const char* INDENT_STRING = "    ";
 
-    // Compact JSON of the record's fields, passed through FormatJson. Invalid UTF-8 in texts is replaced.
+    // The record's fields as indented JSON: the text FormatJson makes of their compact JSON, written in one
+    // pass. Invalid UTF-8 in texts is replaced.
     template <class T>
     static std::string SerializeObject(const T& obj) {
-        nlohmann::ordered_json j = obj;
-        return FormatJson(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        std::string out;
+        jsonfields::IndentedWriter w(out);
+        jsonfields::WriteValue(w, obj);
+        return out;
     }
 
     // A new record filled from the text. Throws (nlohmann::ordered_json::exception for text that is not JSON,
@@ -139,15 +213,8 @@ public:
     template <class T>
     static bool TryDeserializeObject(std::string_view text, T& out, std::string& error) {
         out = T{};
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (j.is_discarded()) {
-            error = "not JSON";
-            return false;
-        }
-        if (!j.is_object()) {
-            error = "not a JSON object";
-            return false;
-        }
+        nlohmann::ordered_json j;
+        if (!ParseRecord(text, j, error)) return false;
         try {
             j.get_to(out);
             return true;
@@ -157,6 +224,11 @@ public:
             return false;
         }
     }
+
+    // Parses a record's text read from a file: a JSON object nested no deeper than engine::kMaxJsonDepth
+    // (a deeper text cannot be a record, and walking it could exhaust the stack). False, with `error`
+    // saying why, for anything else.
+    static bool ParseRecord(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
     // Indents compact JSON: a line break and four blanks per level after '{', '[' and ',' and before '}'
     // and ']', one blank after ':'; nothing changes inside quoted texts (an escaped quote does not end one).

@@ -99,7 +99,7 @@ TEST_P(AdSettingsFaultTest, FaultIsReportedWithoutThrowing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, AdSettingsFaultTest,
     testing::Values(
-        BadText{"NotJson", R"({"networks": [)", "not a JSON object"},
+        BadText{"NotJson", R"({"networks": [)", "not JSON"},
         BadText{"NotAnObject", R"([1, 2])", "not a JSON object"},
         BadText{"NetworksNotAList", R"({"networks": {"network": "admob"}})", "must be a list"},
         BadText{"NetworkWithoutName", R"({"networks": [{"android": {}}]})", "network 1: must be an object"},
