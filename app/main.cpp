@@ -11,13 +11,8 @@
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
 #include "game/datas/GameDataManager.h"
-#include "game/scenes/DemoScenes.h"
-#include "game/scenes/GamePlayScene.h"
-#include "game/scenes/InitScene.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/ItemSettings.h"
-#include "game/scenes/MenuPanelScenes.h"
-#include "game/scenes/PanelScenes.h"
-#include "game/scenes/ToolPanelScenes.h"
 #include "physics/Physics2D.h"
 #include "render/Graphics.h"
 #include "render/Platform.h"
@@ -134,22 +129,12 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-void RegisterScenes() {
-    Game::RegisterInitScene();
-    Game::RegisterDemoScenes();
-    Game::RegisterGamePlayScene();
-    Game::RegisterToolPanelScenes();
-    Game::RegisterGameOverScene();
-    Game::RegisterRatingScene();
-    Game::RegisterMenuPanelScenes();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o = Parse(argc, argv);
     engine::Log::SetLevel(o.logLevel);
-    RegisterScenes();
+    Game::RegisterGameScenes();
     if (o.listScenes) {
         for (auto& name : engine::SceneManager::registeredScenes()) std::printf("%s\n", name.c_str());
         return 0;

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/GameScenes.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/PhysicsWorld.h"
 #include "support/GameSession.h"
@@ -161,6 +162,8 @@ bool StartBoard(benchmark::State& state, GameSession& game) {
         state.SkipWithError("the scene has no game manager");
         return false;
     }
+    // The panels the game opens over the board (the first play's tutorial), as the executable has them.
+    Game::RegisterGameScenes();
     testing_support::StepSeconds(0.2f);  // the first held item
     FillBoard(game, kBoardItems);
     if (game.finished()) {

@@ -23,6 +23,11 @@ std::vector<InvokeEntry>& Invokes() {
 
 Component::~Component() = default;
 
+void Component::NoteMissing(FrameHook hook) {
+    missingHooks_ |= static_cast<uint8_t>(1u << static_cast<int>(hook));
+    Lifecycle::HookMissing(this, hook);
+}
+
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }

@@ -24,6 +24,7 @@ struct Collision2D;
 
 // The hooks called on every started component each frame (FixedUpdate at each fixed step).
 enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr int kFrameHookCount = 3;
 
 class Component : public Object {
 public:
@@ -87,7 +88,8 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
-    void NoteMissing(FrameHook hook) { missingHooks_ |= static_cast<uint8_t>(1u << static_cast<int>(hook)); }
+    // Marks the hook absent and takes the component off the frame loop's list of that hook.
+    void NoteMissing(FrameHook hook);
     bool Lacks(FrameHook hook) const { return missingHooks_ & (1u << static_cast<int>(hook)); }
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // the object's, kept here too: read on every physics sync
@@ -96,8 +98,9 @@ private:
     bool enableSent_ = false;  // OnEnable delivered and OnDisable not yet
     bool started_ = false;
     bool isTransform_ = false;
-    uint8_t missingHooks_ = 0;  // FrameHook bits of hooks the class does not override
-    int listIndex_ = -1;        // position in the engine's enabled list
+    uint8_t missingHooks_ = 0;                       // FrameHook bits of hooks the class does not override
+    int listIndex_ = -1;                             // position in the engine's enabled list
+    int hookIndex_[kFrameHookCount] = {-1, -1, -1};  // position in the list of each FrameHook's callees
 };
 
 }  // namespace engine

@@ -39,7 +39,13 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer_ == layer) return;
+        layer_ = layer;
+        ++layerVersion_;
+    }
+    // Counts layer changes anywhere, so that what follows the layers (physics filters) knows when to look.
+    static uint64_t layerVersion() { return layerVersion_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -95,6 +101,7 @@ private:
     const Prefab* templatePrefab_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };

@@ -19,9 +19,41 @@ struct DelayedDestroy {
     double due;
 };
 
-struct State {
-    std::vector<Component*> enabled;  // tombstoned on disable, compacted at the end of the frame
+// Components in enabling order, tombstoned (null) on removal and compacted at the end of the frame.
+struct ComponentList {
+    std::vector<Component*> items;
     size_t tombstones = 0;
+
+    void Add(Component* c, int& index) {
+        if (index >= 0) return;
+        index = static_cast<int>(items.size());
+        items.push_back(c);
+    }
+    void Remove(int& index) {
+        if (index < 0) return;
+        items[static_cast<size_t>(index)] = nullptr;
+        index = -1;
+        ++tombstones;
+    }
+    // `indexOf` gives a component's index field for this list.
+    template <class IndexOf>
+    void Compact(IndexOf indexOf) {
+        if (tombstones < 64 && tombstones * 4 < items.size()) return;
+        size_t w = 0;
+        for (Component* c : items) {
+            if (!c) continue;
+            indexOf(*c) = static_cast<int>(w);
+            items[w++] = c;
+        }
+        items.resize(w);
+        tombstones = 0;
+    }
+};
+
+struct State {
+    ComponentList enabled;
+    // Per FrameHook, the enabled components whose class may have it: the frame loops walk only these.
+    ComponentList hooks[kFrameHookCount];
     std::vector<Handle<Component>> pendingStart;
     std::vector<Handle<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroy;
@@ -37,16 +69,9 @@ State& S() {
 
 void Lifecycle::CompactEnabled() {
     auto& s = S();
-    if (s.tombstones < 64 && s.tombstones * 4 < s.enabled.size()) return;
-    size_t w = 0;
-    for (size_t r = 0; r < s.enabled.size(); ++r) {
-        Component* c = s.enabled[r];
-        if (!c) continue;
-        c->listIndex_ = static_cast<int>(w);
-        s.enabled[w++] = c;
-    }
-    s.enabled.resize(w);
-    s.tombstones = 0;
+    s.enabled.Compact([](Component& c) -> int& { return c.listIndex_; });
+    for (int h = 0; h < kFrameHookCount; ++h)
+        s.hooks[h].Compact([h](Component& c) -> int& { return c.hookIndex_[h]; });
 }
 void Lifecycle::Reset() { S() = State{}; }
 
@@ -57,24 +82,24 @@ void Lifecycle::ReportException(Component* c, const char* hook, const char* what
 
 void Lifecycle::ComponentEnabled(Component* c) {
     auto& s = S();
-    if (c->listIndex_ < 0) {
-        c->listIndex_ = static_cast<int>(s.enabled.size());
-        s.enabled.push_back(c);
-    }
+    s.enabled.Add(c, c->listIndex_);
+    for (int h = 0; h < kFrameHookCount; ++h)
+        if (!c->Lacks(static_cast<FrameHook>(h))) s.hooks[h].Add(c, c->hookIndex_[h]);
     if (!c->started_) s.pendingStart.emplace_back(c);
 }
 
 void Lifecycle::ComponentDisabled(Component* c) {
     auto& s = S();
-    if (c->listIndex_ >= 0) {
-        s.enabled[c->listIndex_] = nullptr;
-        c->listIndex_ = -1;
-        ++s.tombstones;
-    }
+    s.enabled.Remove(c->listIndex_);
+    for (int h = 0; h < kFrameHookCount; ++h) s.hooks[h].Remove(c->hookIndex_[h]);
+}
+
+void Lifecycle::HookMissing(Component* c, FrameHook hook) {
+    S().hooks[static_cast<int>(hook)].Remove(c->hookIndex_[static_cast<int>(hook)]);
 }
 
 void Lifecycle::ForEachEnabled(void (*fn)(Component&, void*), void* ctx) {
-    auto& list = S().enabled;
+    auto& list = S().enabled.items;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i]) fn(*list[i], ctx);
 }
@@ -221,10 +246,10 @@ void Lifecycle::ProcessDestruction() {
 // The hook is a template argument so that each loop makes a plain virtual call.
 template <void (Component::*Hook)()>
 void Lifecycle::CallEachStarted(FrameHook hook, const char* name) {
-    auto& list = S().enabled;
+    auto& list = S().hooks[static_cast<int>(hook)].items;
     for (size_t i = 0; i < list.size(); ++i) {  // the list may grow during the loop
         Component* c = list[i];
-        if (!c || !c->started_ || c->Lacks(hook)) continue;  // components enabled this frame wait for Start
+        if (!c || !c->started_) continue;  // components enabled this frame wait for Start
         Guard(c, name, [c] { (c->*Hook)(); });
     }
 }

@@ -18,6 +18,8 @@ public:
     static void DestroyNow(Object* obj);
     static void ComponentEnabled(Component* c);
     static void ComponentDisabled(Component* c);
+    // The component's class has no `hook` of its own: the frame loop stops calling it.
+    static void HookMissing(Component* c, FrameHook hook);
     // Lifecycle calls made while a template or scene is being built wait for the end of the build.
     static void BeginBuild();
     static void EndBuild();

@@ -90,6 +90,8 @@ public:
     uint64_t worldScaleStamp() const;
     // The newest scaleStamp of any Transform.
     static uint64_t lastRescaleStamp() { return lastRescale_; }
+    // The newest stamp of any Transform: while it stays the same, no Transform has changed.
+    static uint64_t lastChangeStamp() { return stampClock_; }
 
 private:
     friend class GameObject;

@@ -69,6 +69,7 @@ private:
     Affine2 syncedShape_;            // the map the fixtures were built with
     uint64_t syncedShapeStamp_ = 0;  // PhysicsWorld::ShapeStamp when that map was last compared
     uint32_t syncedMaterialVersion_ = 0;
+    int syncedLayer_ = 0;     // the object's layer the fixtures' filter was made for
     Vector3 syncedPosition_;  // own body: the Transform's world pose when they last agreed
     Quaternion syncedRotation_;
     uint64_t syncedStamp_ = 0;  // own body: the Transform's worldPlacementStamp then

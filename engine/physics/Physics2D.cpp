@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "physics/Collider2D.h"
 #include "physics/ColliderPointer.h"
 #include "physics/PhysicsWorld.h"
@@ -75,6 +77,17 @@ void Physics2D::Install() {
 }
 bool Physics2D::installed() { return PhysicsWorld::instance().installed(); }
 Physics2DSettings& Physics2D::settings() { return PhysicsWorld::instance().settings(); }
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!settings().layerCollisions.Ignore(layer1, layer2, ignore))
+        Log::Error("Physics2D::IgnoreLayerCollision(" + std::to_string(layer1) + ", " +
+                   std::to_string(layer2) + "): layers run from 0 to 31, and at most " +
+                   std::to_string(LayerCollisionMatrix::kMostSetApart) + " of them can be set apart");
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return settings().layerCollisions.Ignored(layer1, layer2);
+}
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
     if (!Finite(point) || !std::isfinite(radius) || radius < 0) return {};

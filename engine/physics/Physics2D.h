@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "physics/LayerCollisionMatrix.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct Physics2DSettings {
     Vector2 gravity{0.0f, -9.81f};
     int velocityIterations = 8;
     int positionIterations = 3;
+    // The pairs of layers that meet; a collider whose object changes layer follows at the next step.
+    LayerCollisionMatrix layerCollisions;
 };
 
 struct RaycastHit2D {
@@ -46,6 +49,11 @@ public:
     static Physics2DSettings& settings();
 
     static constexpr int AllLayers = -1;
+
+    // Sets two layers apart, or lets them meet again (settings().layerCollisions; a refusal is logged).
+    // Touching pairs set apart get their exit messages at the next step.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
     // Every collider overlapping the circle.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = AllLayers);

@@ -21,11 +21,13 @@ PhysicsMaterial2D::~PhysicsMaterial2D() { values_->owner = nullptr; }
 void PhysicsMaterial2D::SetFriction(float friction) {
     values_->friction = Sane(friction);
     ++values_->version;
+    ++changes_;
 }
 
 void PhysicsMaterial2D::SetBounciness(float bounciness) {
     values_->bounciness = Sane(bounciness);
     ++values_->version;
+    ++changes_;
 }
 
 }  // namespace engine

@@ -32,9 +32,13 @@ public:
         PhysicsMaterial2D* owner = nullptr;
     };
     const std::shared_ptr<Values>& values() const { return values_; }
+    // Counts value changes of every material, so that the world looks at its colliders' surfaces only
+    // after one.
+    static uint64_t changes() { return changes_; }
 
 private:
     std::shared_ptr<Values> values_;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/Transform.h"
 #include "physics/Collider2D.h"
+#include "physics/PhysicsMaterial2D.h"
 #include "physics/Rigidbody2D.h"
 
 namespace engine {
@@ -127,6 +128,9 @@ void PhysicsWorld::Shutdown() {
     contacts_.Clear();
     world_.reset();
     settings_ = Physics2DSettings{};
+    appliedCollisions_ = settings_.layerCollisions;
+    seenTransforms_ = kNeverSeen;
+    seenLayers_ = seenMaterials_ = kNeverSeen;
     deferring_ = false;
 }
 
@@ -384,6 +388,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
     c.BuildShapes(map, pieces_);
     c.syncedShape_ = map;
     c.syncedShapeStamp_ = ShapeStamp(c);
+    const b2Filter filter = FilterOf(c.gameObject().layer());
 
     // Same layout: reshape in place, so that touching contacts survive (no spurious exit and enter).
     bool sameLayout = pieces_.size() == c.fixtures_.size();
@@ -425,13 +430,38 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& map) {
             }
             def.density = 1.0f;
             def.isSensor = c.isTrigger_;
+            def.filter = filter;
             def.userData.pointer = Pack(c);
             c.fixtures_.push_back(body->CreateFixture(&def));
         }
     }
+    ApplyFilter(c, filter);
     UpdateSurface(c);
     Wake(*body);
     // Resting bodies the new shape reaches would not notice it until something else woke them.
+    for (b2Fixture* f : c.fixtures_) WakeAround(*f);
+}
+
+b2Filter PhysicsWorld::FilterOf(int layer) const {
+    const LayerFilterBits bits = settings_.layerCollisions.FilterOf(layer);
+    b2Filter filter;
+    filter.categoryBits = bits.category;
+    filter.maskBits = bits.mask;
+    return filter;
+}
+
+void PhysicsWorld::ApplyFilter(Collider2D& c, const b2Filter& filter) {
+    c.syncedLayer_ = c.gameObject().layer();
+    bool changed = false;
+    for (b2Fixture* f : c.fixtures_) {
+        const b2Filter& now = f->GetFilterData();
+        if (now.categoryBits == filter.categoryBits && now.maskBits == filter.maskBits) continue;
+        f->SetFilterData(filter);  // ends the pairs it no longer meets; finds the new ones at the step
+        changed = true;
+    }
+    if (!changed) return;
+    // Resting bodies would meet the newly allowed shapes only once something else woke them.
+    Wake(*c.fixtures_.front()->GetBody());
     for (b2Fixture* f : c.fixtures_) WakeAround(*f);
 }
 
@@ -528,10 +558,31 @@ void PhysicsWorld::SyncIn() {
             if (NearestBody(c) != c.attachedBody_) ReconcileCollider(c);
         }
     }
+    SyncFilters();
+    if (seenMaterials_ != PhysicsMaterial2D::changes()) {
+        seenMaterials_ = PhysicsMaterial2D::changes();
+        for (Collider2D* c : colliders_)
+            if (c->material_ && c->material_->version != c->syncedMaterialVersion_) UpdateSurface(*c);
+    }
+    // A board at rest moves no Transform between steps: nothing to compare.
+    if (seenTransforms_ == Transform::lastChangeStamp()) return;
     for (Rigidbody2D* rb : bodies_)
         if (rb->body_) SyncBodyIn(*rb);
     for (Collider2D* c : colliders_)
         if (c->ownBody_ || c->attachedBody_) SyncColliderIn(*c);  // others are not in the world yet
+    seenTransforms_ = Transform::lastChangeStamp();
+}
+
+void PhysicsWorld::SyncFilters() {
+    if (!(appliedCollisions_ == settings_.layerCollisions)) {
+        appliedCollisions_ = settings_.layerCollisions;
+        for (Collider2D* c : colliders_) ApplyFilter(*c, FilterOf(c->gameObject().layer()));
+    } else if (seenLayers_ != GameObject::layerVersion()) {
+        for (Collider2D* c : colliders_)
+            if (c->gameObject().layer() != c->syncedLayer_)
+                ApplyFilter(*c, FilterOf(c->gameObject().layer()));
+    }
+    seenLayers_ = GameObject::layerVersion();
 }
 
 void PhysicsWorld::SyncBodyIn(Rigidbody2D& rb) {
@@ -561,13 +612,12 @@ void PhysicsWorld::SyncColliderIn(Collider2D& c) {
         if (!map.NearlyEquals(c.syncedShape_)) {
             BuildFixtures(c, map);
             if (c.attachedBody_) ApplyMass(*c.attachedBody_);
-            return;
         }
     }
-    if (c.material_ && c.material_->version != c.syncedMaterialVersion_) UpdateSurface(c);
 }
 
 void PhysicsWorld::SyncOut() {
+    const bool inSync = seenTransforms_ == Transform::lastChangeStamp();
     for (Rigidbody2D* rb : bodies_) {
         const b2Body* b = rb->body_;
         if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
@@ -585,6 +635,8 @@ void PhysicsWorld::SyncOut() {
         rb->writtenPosition_ = {p.x, p.y};
         rb->writtenAngle_ = angle;
     }
+    // The poses written are the bodies' own: nothing for the next SyncIn to compare, unless moved again.
+    if (inSync) seenTransforms_ = Transform::lastChangeStamp();
 }
 
 void PhysicsWorld::FixedStep(float dt) {

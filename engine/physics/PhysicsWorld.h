@@ -65,6 +65,10 @@ private:
     void Attach(Collider2D& collider, Rigidbody2D* body);
     void BuildFixtures(Collider2D& collider, const Affine2& map);
     void UpdateSurface(Collider2D& collider);
+    // Box2D's filter of a collider on `layer`, from the layer matrix.
+    b2Filter FilterOf(int layer) const;
+    // Gives the collider's fixtures `filter` where they have another one.
+    void ApplyFilter(Collider2D& collider, const b2Filter& filter);
     void WakeAround(b2Fixture& fixture);
     void MoveStaticBody(Collider2D& collider, b2Vec2 position, float angle);
     void ApplyMass(Rigidbody2D& body);
@@ -74,6 +78,7 @@ private:
     static uint64_t ShapeStamp(const Collider2D& collider);
     b2Body* CreateStaticBody(Collider2D& collider);
     void SyncIn();
+    void SyncFilters();
     void SyncBodyIn(Rigidbody2D& body);
     void SyncColliderIn(Collider2D& collider);
     void SyncOut();
@@ -81,6 +86,7 @@ private:
 
     std::unique_ptr<b2World> world_;
     Physics2DSettings settings_;
+    LayerCollisionMatrix appliedCollisions_;  // the matrix the fixtures' filters follow
     ContactBuffer contacts_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
@@ -89,7 +95,12 @@ private:
     std::vector<b2Fixture*> deadFixtures_;  // held back while messages are delivered
     std::vector<b2Body*> deadBodies_;
     std::vector<ShapePiece> pieces_;
+    // What SyncIn last saw of the Transforms', layers' and materials' change counters.
+    static constexpr uint64_t kNeverSeen = ~uint64_t{0};
     uint64_t seenHierarchy_ = 0;
+    uint64_t seenTransforms_ = kNeverSeen;
+    uint64_t seenLayers_ = kNeverSeen;
+    uint64_t seenMaterials_ = kNeverSeen;
     bool deferring_ = false;
 };
 

@@ -73,18 +73,23 @@ void Canvas::UpdateLayout() {
     const Vector2 size{s > 0 ? w / s : w, s > 0 ? h / s : h};
     if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
-    rt->SetRotation(Quaternion::identity());
+    // Laid out every frame: only what differs is written, so that a still canvas leaves the Transforms'
+    // change stamps (which the physics sync reads) alone.
+    if (!(rt->rotation() == Quaternion::identity())) rt->SetRotation(Quaternion::identity());
+    Vector3 position, scale;
     if (cam) {
         // The camera's view is 2 * orthographicSize world units high and centred on it.
         const float unitsPerPixel = h > 0 ? 2.0f * cam->orthographicSize() / h : 0.0f;
         const Vector3 c = cam->transform().position();
-        rt->SetPosition({c.x, c.y, c.z + planeDistance_});
+        position = {c.x, c.y, c.z + planeDistance_};
         const float k = s * unitsPerPixel;
-        rt->SetLocalScale({k, k, k});
+        scale = {k, k, k};
     } else {
-        rt->SetPosition({w * 0.5f, h * 0.5f, 0});
-        rt->SetLocalScale({s, s, s});
+        position = {w * 0.5f, h * 0.5f, 0};
+        scale = {s, s, s};
     }
+    if (rt->position() != position) rt->SetPosition(position);
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
 }
 
 void Canvas::ForceUpdateCanvases() {

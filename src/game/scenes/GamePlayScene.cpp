@@ -23,6 +23,7 @@
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ItemArt.h"
 #include "game/scenes/ItemAssets.h"
+#include "game/scenes/ItemTemplates.h"
 #include "game/scenes/MascotArt.h"
 #include "game/scenes/MascotTemplates.h"
 #include "game/scenes/PersistentServices.h"
@@ -148,6 +149,7 @@ Mascot BuildMascot(Transform* parent) {
 
 void BuildGamePlay() {
     engine::Physics2D::Install();
+    ItemTemplates::SetLayerCollisions();
     const GameVariables vars = GameVariables::Get();
     if (!ItemAssets::Register(vars.isFinishGame)) {
         // The reason, naming the file and the value, is logged already; nothing can be played without items.

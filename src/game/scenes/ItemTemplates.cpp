@@ -7,6 +7,7 @@
 #include "game/anims/TargetAnim.h"
 #include "game/items/ItemBase.h"
 #include "physics/CircleCollider2D.h"
+#include "physics/Physics2D.h"
 #include "physics/PhysicsMaterial2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/Material.h"
@@ -19,6 +20,11 @@ constexpr float kMarkerSpan = 2.3f;  // the marker's size against the item's rad
 constexpr float kHintSpan = 0.8f;    // the hint's size inside the marker
 }  // namespace
 
+void ItemTemplates::SetLayerCollisions() {
+    engine::Physics2D::IgnoreLayerCollision(EnemyLayer, ItemLayer);
+    engine::Physics2D::IgnoreLayerCollision(EnemyLayer, EnemyLayer);
+}
+
 std::unique_ptr<engine::Prefab> ItemTemplates::Build(int id, const ItemNumbers& numbers, const ItemArt& art,
                                                      engine::PhysicsMaterial2D* material,
                                                      Kelbo::BoolVariable* isFinishGame) {
@@ -28,6 +34,7 @@ std::unique_ptr<engine::Prefab> ItemTemplates::Build(int id, const ItemNumbers& 
         // In the object's own units, which the items' scale shrinks to the radius shown.
         const float radius = numbers.radius / ItemArt::kItemScale;
         root.SetTag(ItemTag);
+        root.SetLayer(ItemLayer);
         root.transform().SetLocalScale({ItemArt::kItemScale, ItemArt::kItemScale, 1});
         root.AddComponent<engine::Rigidbody2D>()->SetMass(numbers.mass);
 
@@ -52,6 +59,7 @@ std::unique_ptr<engine::Prefab> ItemTemplates::Build(int id, const ItemNumbers& 
 
         auto* enemy = engine::GameObject::Create("Enemy", &root.transform());
         enemy->SetTag(ItemBase::EnemyTag);
+        enemy->SetLayer(EnemyLayer);
         auto* enemyCollider = enemy->AddComponent<engine::CircleCollider2D>();
         enemyCollider->SetRadius(radius);
         enemyCollider->SetIsTrigger(true);
