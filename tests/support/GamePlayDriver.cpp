@@ -5,10 +5,8 @@
 #include "core/Scene.h"
 #include "game/const/SceneConst.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/InitScene.h"
-#include "game/scenes/MenuPanelScenes.h"
-#include "game/scenes/PanelScenes.h"
-#include "game/scenes/ToolPanelScenes.h"
 #include "render/Camera.h"
 #include "render/Platform.h"
 #include "support/Steps.h"
@@ -27,12 +25,7 @@ void GamePlayDriver::InstallPlatform() const {
     engine::Screen::SetSafeAreaInsets(safeArea);
 }
 
-void GamePlayDriver::RegisterPanelScenes() {
-    Game::RegisterToolPanelScenes();
-    Game::RegisterGameOverScene();
-    Game::RegisterRatingScene();
-    Game::RegisterMenuPanelScenes();
-}
+void GamePlayDriver::RegisterPanelScenes() { Game::RegisterGameScenes(); }
 
 bool GamePlayDriver::Start() {
     InstallPlatform();

@@ -28,8 +28,8 @@ public:
     // "GamePlay" as the executable's first scene does. No frame is run yet.
     void StartThroughLoadingScene();
 
-    // Registers the panels the game opens over the board (tools, menu, game over, rating), as the
-    // executable does; call before Start.
+    // Registers every scene of the executable's list, so the panels the game opens over the board (tools,
+    // menu, game over, rating) can load.
     static void RegisterPanelScenes();
 
     engine::Vector2 ScreenAt(float worldX) const;
