@@ -12,6 +12,9 @@
 
 #include "core/Random.h"
 #include "core/Transform.h"
+#include "fyxcommon/scenes/SceneManagerWrapper.h"
+#include "game/const/SceneConst.h"
+#include "game/datas/GameDataManager.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameScenes.h"
 #include "physics/CircleCollider2D.h"
@@ -162,12 +165,18 @@ bool StartBoard(benchmark::State& state, GameSession& game) {
         state.SkipWithError("the scene has no game manager");
         return false;
     }
-    // The panels the game opens over the board (the first play's tutorial), as the executable has them.
+    // The panels the game opens over the board, as the executable has them; the board as a returning
+    // player sees it: the first play's tutorial already offered, so that it does not cover the board.
     Game::RegisterGameScenes();
+    Game::GameDataManager::Instance()->LocalData().SetFirstPlay();
     testing_support::StepSeconds(0.2f);  // the first held item
     FillBoard(game, kBoardItems);
     if (game.finished()) {
         state.SkipWithError("the board reached the danger line while settling");
+        return false;
+    }
+    if (FyxCommon::SceneManagerWrapper::IsSceneLoaded(Game::SceneConst::MergeTut)) {
+        state.SkipWithError("the merge tutorial is open over the board");
         return false;
     }
     return true;

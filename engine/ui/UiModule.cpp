@@ -54,6 +54,7 @@ void UiModule::Shutdown() {
     drawHook_ = -1;
     canvases_.clear();
     sorted_.clear();
+    laidOut_.clear();
     graphics_.clear();
     installed_ = false;
     g_installed = nullptr;
@@ -82,9 +83,12 @@ void UiModule::CollectGraphics(Canvas& root, std::vector<Graphic*>& out) {
 }
 
 void UiModule::LayoutCanvases() {
-    // A copy: laying out runs no user code today, but the registry must not shift under the loop.
-    const std::vector<Canvas*> roots = SortedRootCanvases();
-    for (Canvas* c : roots) c->UpdateLayout();
+    // Each canvas places only its own rectangle, so the drawing order does not matter here; a canvas
+    // under another one leaves itself alone. A copy kept between frames: laying out runs no user code
+    // today, but the registry must not shift under the loop.
+    laidOut_.assign(canvases_.begin(), canvases_.end());
+    for (size_t i = 0; i < laidOut_.size(); ++i)  // by index: safe even if a layout ever re-entered
+        if (laidOut_[i]->isActiveAndEnabled()) laidOut_[i]->UpdateLayout();
 }
 
 void UiModule::PollEvents() {

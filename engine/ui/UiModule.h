@@ -42,6 +42,7 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
+    std::vector<Canvas*> laidOut_;
     std::vector<Graphic*> graphics_;
     std::vector<PointerSample> samples_;
     UiMesh mesh_;

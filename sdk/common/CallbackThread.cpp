@@ -14,6 +14,7 @@ void CallbackThread::Post(std::function<void()> callback) {
     std::lock_guard lock(mutex_);
     if (stopping_) return;  // posted while the thread is being stopped: dropped like the rest of the queue
     queue_.push_back(std::move(callback));
+    NoteIdle();
     if (!thread_.joinable()) {
         thread_ = std::thread([this] { Run(); });
         threadId_ = thread_.get_id();
@@ -23,9 +24,14 @@ void CallbackThread::Post(std::function<void()> callback) {
 
 bool CallbackThread::WaitIdle(std::chrono::milliseconds timeout) {
     if (IsCurrent()) return false;
+    // Most frames nothing was posted: no lock. The flag is set after the last callback's effects, under
+    // the lock, so reading it set also sees them.
+    if (idleNoLock_) return true;
     std::unique_lock lock(mutex_);
     return idle_.wait_for(lock, timeout, [this] { return queue_.empty() && !busy_; });
 }
+
+void CallbackThread::NoteIdle() { idleNoLock_ = queue_.empty() && !busy_; }
 
 size_t CallbackThread::queued() const {
     std::lock_guard lock(mutex_);
@@ -42,6 +48,7 @@ void CallbackThread::Stop() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        NoteIdle();
         joining = std::move(thread_);
         wake_.notify_all();
     }
@@ -50,6 +57,7 @@ void CallbackThread::Stop() {
     stopping_ = false;
     busy_ = false;
     threadId_ = std::thread::id();
+    NoteIdle();
     idle_.notify_all();
 }
 
@@ -72,6 +80,7 @@ void CallbackThread::Run() {
         callback = nullptr;  // its captures go here, on this thread, before the thread reads as idle
         lock.lock();
         busy_ = false;
+        NoteIdle();
         if (queue_.empty()) idle_.notify_all();
     }
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     void Run();
+    // Under the lock, after each change of the queue or of busy_.
+    void NoteIdle();
 
     std::string name_;
     mutable std::mutex mutex_;
@@ -46,7 +48,8 @@ private:
     std::condition_variable idle_;
     std::deque<std::function<void()>> queue_;
     bool busy_ = false;
-    bool stopping_ = false;  // Stop is joining: the thread ends, posts are dropped
+    bool stopping_ = false;                // Stop is joining: the thread ends, posts are dropped
+    std::atomic<bool> idleNoLock_ = true;  // queue_ empty and not busy_, readable without the lock
     std::thread thread_;
     std::atomic<std::thread::id> threadId_;
 };

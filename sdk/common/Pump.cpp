@@ -47,23 +47,24 @@ void Pump::AddThread(CallbackThread* thread) {
 void Pump::PollEvents() {
     const long long frame = engine::Time::frameCount();
     std::vector<std::function<void()>> due;
-    std::vector<CallbackThread*> threads;
     {
         std::lock_guard lock(mutex_);
         now_ += engine::Time::realDeltaTime();
-        std::vector<Timer> waiting;
-        for (auto& t : timers_) {
+        // The timers not yet due close up in place, in their order: a frame with none due moves nothing.
+        size_t kept = 0;
+        for (size_t i = 0; i < timers_.size(); ++i) {
+            Timer& t = timers_[i];
             if (t.frame < frame && t.due <= now_ + 1e-9)
                 due.push_back(std::move(t.action));
-            else
-                waiting.push_back(std::move(t));
+            else if (kept++ != i)
+                timers_[kept - 1] = std::move(t);
         }
-        timers_.swap(waiting);
-        threads = threads_;
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+        polled_.assign(threads_.begin(), threads_.end());  // waited for outside the lock
     }
     for (auto& action : due) action();
     Overlay::Get().Update(engine::Time::realDeltaTime());
-    for (auto* thread : threads)
+    for (CallbackThread* thread : polled_)
         if (!thread->WaitIdle(kCallbackWait))
             engine::Log::Warning(thread->name() + " is still busy with a callback; the frame goes on");
 }

@@ -47,6 +47,7 @@ private:
     std::mutex mutex_;
     std::vector<Timer> timers_;
     std::vector<CallbackThread*> threads_;
+    std::vector<CallbackThread*> polled_;  // main thread: this frame's copy of threads_
     double now_ = 0;
     std::atomic<bool> installed_ = false;
 };

@@ -32,6 +32,37 @@ TEST_F(CommonTest, CallbackThreadRunsInOrderOffTheCallerAndSurvivesAThrowingCall
     EXPECT_TRUE(log->Contains("test thread callback failed: boom", engine::LogLevel::Error));
 }
 
+TEST_F(CommonTest, CallbackThreadIsNotIdleWhileItsLastCallbackRuns) {
+    sdk::CallbackThread thread("test thread");
+    EXPECT_TRUE(thread.WaitIdle(std::chrono::milliseconds(0))) << "nothing posted yet";
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, release = false;
+    thread.Post([&] {
+        std::unique_lock lock(m);
+        entered = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+    });
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return entered; }));
+    }
+    // The queue is empty now, but the callback has not finished.
+    EXPECT_EQ(thread.queued(), 0u);
+    EXPECT_FALSE(thread.WaitIdle(std::chrono::milliseconds(0)));
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    ASSERT_TRUE(thread.WaitIdle(std::chrono::seconds(5)));
+    bool ranAfter = false;
+    thread.Post([&] { ranAfter = true; });
+    ASSERT_TRUE(thread.WaitIdle(std::chrono::seconds(5)));
+    EXPECT_TRUE(ranAfter) << "idle again, a new post is still waited for";
+}
+
 TEST_F(CommonTest, StoppingDropsWhatHasNotStartedAndTheNextPostStartsAgain) {
     sdk::CallbackThread thread("test thread");
     std::mutex m;
@@ -87,6 +118,19 @@ TEST_F(CommonTest, PumpActionsWaitForTheirRealTimeAndNeverRunInTheFrameThatAsked
     Seconds(0.1f);
     EXPECT_EQ(ran.back(), "half");
     engine::Engine::SetFrozen(false);
+}
+
+TEST_F(CommonTest, PumpActionsNotYetDueKeepTheirOrderWhileOthersRun) {
+    sdk::Pump::Install();
+    std::vector<std::string> ran;
+    for (const char* name : {"a", "now", "b", "also now", "c"}) {
+        const bool later = std::string(name).size() == 1;
+        sdk::Pump::Get().After(later ? 0.5f : 0, [&ran, name] { ran.push_back(name); });
+    }
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "also now"}));
+    Seconds(0.5f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "also now", "a", "b", "c"}));
 }
 
 TEST_F(CommonTest, EngineShutdownDropsPendingActions) {
