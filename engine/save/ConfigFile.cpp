@@ -24,10 +24,7 @@ std::optional<std::string> ReadConfigText(const std::filesystem::path& file, std
 }
 
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
-    if (!JsonDepthWithin(text)) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return false;
-    }
+    if (!JsonDepthWithin(text, error)) return false;
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

@@ -35,4 +35,10 @@ bool JsonDepthWithin(std::string_view text, int maxDepth) {
     return true;
 }
 
+bool JsonDepthWithin(std::string_view text, std::string& error) {
+    if (JsonDepthWithin(text)) return true;
+    error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+}
+
 }  // namespace engine

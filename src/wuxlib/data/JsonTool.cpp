@@ -112,10 +112,7 @@ void IndentedWriter::Tree(const nlohmann::ordered_json& j) {
 }  // namespace jsonfields
 
 bool JsonTool::ParseRecord(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
-    if (!engine::JsonDepthWithin(text)) {
-        error = "nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
-        return false;
-    }
+    if (!engine::JsonDepthWithin(text, error)) return false;
     out = nlohmann::ordered_json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         error = "not JSON";
