@@ -144,6 +144,7 @@ Menu BuildMenu(const HudArt& art) {
 }
 
 struct Tools {
+    engine::Canvas* canvas;
     Transform* bar;
     std::array<engine::Button*, 3> buttons;
     std::array<engine::Text*, 3> amounts;
@@ -155,7 +156,7 @@ Tools BuildTools(const HudArt& art) {
     // Placed by the display over a world point under the container; its pivot is its bottom centre.
     auto* bar = Ui::Object("BotItem", root, {0.5f, 0.5f}, {0, 0}, {420, 2 * kToolRowHeight});
     bar->SetPivot({0.5f, 0});
-    Tools tools{bar, {}, {}};
+    Tools tools{root->gameObject().GetComponent<engine::Canvas>(), bar, {}, {}};
     const char* names[3] = {"HammerTool", "SwitchTool", "BoomTool"};
     const float restScales[3] = {ToolController::kHammerRestScale, ToolController::kSwitchRestScale,
                                  ToolController::kBoomRestScale};
@@ -234,14 +235,7 @@ std::array<ParticleSystem*, 3> BuildParticles(Transform* root) {
 
 HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
     const HudArt& art = *HudArt::Get();
-    auto* canvasGo = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(0);
-    auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({720, 1280});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    Transform* root = &canvasGo->transform();
+    Transform* root = Ui::Canvas("Canvas", 0);
 
     // The tool bar follows a world point under the container; the rest keeps to the safe area.
     TopStrip strip = BuildTopStrip(SafeAreaLayout::Fit(*root), art);
@@ -262,7 +256,7 @@ HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
         dancers->transform().SetLocalPosition(HudLayout::kFiguresAt);
         figures = dancers->GetComponent<PiboAnim>();
     }
-    auto* ui = canvasGo->AddComponent<UiController>();
+    auto* ui = root->gameObject().AddComponent<UiController>();
     ui->settingPanelBtn = menu.buttons[0];
     ui->openRecordBtn = menu.buttons[1];
     ui->mergeTut = menu.buttons[2];
@@ -275,7 +269,7 @@ HudObjects HudBuilder::Build(Kelbo::BoolVariable* isActivePopUp) {
     for (ParticleSystem* system : particles) ui->particleSystems.emplace_back(system);
     ui->animationCurve = {true, 0.4f, 1.2f};  // the confetti opens out as it flies
     ui->piboAnim = figures;
-    ui->canvas = tools.bar->parent()->gameObject().GetComponent<engine::Canvas>();
+    ui->canvas = tools.canvas;
     ui->botItem = tools.bar;
     ui->isActivePopUpRef = Kelbo::BoolReference(isActivePopUp);
 
