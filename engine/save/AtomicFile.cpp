@@ -24,18 +24,6 @@ void Step(WriteStep step) {
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // The rename of an entry is durable only once the folder is on disk.
 void SyncFolderOf(const std::filesystem::path& file) {
     std::filesystem::path dir = file.parent_path();
@@ -78,6 +66,18 @@ ReadResult ReadOpen(int fd, std::string& out, std::string& error, size_t maxByte
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
 
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error,
                          size_t maxBytes) {

@@ -27,6 +27,10 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, st
 // there that cannot be read is reproduced even where permissions do not stop the reader (root).
 void SetReadFailureHook(std::function<int(const std::filesystem::path&)> hook);
 
+// Writes all of `bytes` to `fd`, going on after a signal cuts a write short. False on a write error (errno
+// says which). Any thread.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new contents,
 // and `file` never disappears: writes a temporary file of a fresh name ("<file>.tmp-XXXXXX", created
 // exclusively, so a link planted there is never followed), fsyncs it, renames it over `file`, then fsyncs

@@ -9,24 +9,9 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "save/AtomicFile.h"
 
 namespace sdk::firebase::detail {
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 void AnalyticsLog::Append(const std::filesystem::path& folder, std::string_view line) {
     if (folder / FileName != path_) {
@@ -37,7 +22,7 @@ void AnalyticsLog::Append(const std::filesystem::path& folder, std::string_view 
     std::string bytes(line);
     bytes += '\n';
     if (size_ > 0 && size_ + bytes.size() > kMaxBytes && !Rotate()) return;
-    if (!WriteAll(fd_, bytes)) {
+    if (!engine::WriteAll(fd_, bytes)) {
         Refuse(std::strerror(errno));
         return;
     }
